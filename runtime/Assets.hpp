@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/Image.hpp"
+#include "runtime/Types.hpp"
+
+namespace tessera {
+
+// Paints one frame of a sprite into `target`, whose size is the sprite's size times `scale`
+// (rounded). `antialias` follows the runtime's vector anti-aliasing switch.
+struct PaintRequest {
+    int frame = 0;
+    double scale = 1.0;
+    bool antialias = true;
+};
+using SpritePainter = std::function<void(Image& target, const PaintRequest& request)>;
+
+// The bounding box of a sprite, in the sprite's own pixels: left and top inclusive, right and
+// bottom exclusive.
+struct SpriteBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// A sprite's fixed metrics exist without any renderer, so geometry is identical headless and on
+// screen; the painter is only called when pixels are needed.
+struct SpriteInfo {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    double originX = 0;
+    double originY = 0;
+    int frameCount = 1;
+    SpriteBox box;        // collision and pointer area
+    int nineSlice = 0;    // > 0: corners of this size keep their shape when drawn stretched
+    bool vector = false;  // drawn as a vector sprite (honours the anti-aliasing switch)
+    SpritePainter paint;
+};
+
+struct FontInfo {
+    std::string name;
+    int pointSize = 16;  // in view pixels
+    bool bold = true;
+};
+
+// A synthesised sound: mono 16-bit samples.
+struct SoundInfo {
+    std::string name;
+    int sampleRate = 44100;
+    std::vector<std::int16_t> samples;
+};
+
+// The art, fonts and sounds that the game registers at start-up.
+class AssetRegistry {
+  public:
+    SpriteId addSprite(SpriteInfo info);
+    FontId addFont(FontInfo info);
+    SoundId addSound(SoundInfo info);
+
+    const SpriteInfo* sprite(SpriteId id) const;
+    const FontInfo* font(FontId id) const;
+    const SoundInfo* sound(SoundId id) const;
+    SpriteId findSprite(const std::string& name) const;
+
+    int spriteCount() const { return static_cast<int>(sprites_.size()); }
+    int fontCount() const { return static_cast<int>(fonts_.size()); }
+    int soundCount() const { return static_cast<int>(sounds_.size()); }
+
+  private:
+    std::vector<SpriteInfo> sprites_;
+    std::vector<FontInfo> fonts_;
+    std::vector<SoundInfo> sounds_;
+};
+
+}  // namespace tessera

@@ -1,0 +1,2 @@
+// The game's context; filled in as the subsystems arrive.
+namespace tessera {}

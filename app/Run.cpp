@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "app/Paths.hpp"
-#include "app/Placeholder.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Script.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/SdlBackend.hpp"
+#include "startup/Game.hpp"
+#include "startup/Install.hpp"
 
 namespace tessera {
 
@@ -46,7 +47,7 @@ int Loop(Runtime& rt, Backend& backend, Script* script, const Options& options) 
 
 }  // namespace
 
-int RunGame(const Options& options, const char* /*argv0*/) {
+int RunGame(const Options& options, const char* argv0) {
     SystemInfo system{options.os, options.display.value_or(DefaultDisplay(options.os))};
     Journal bootJournal;
     Log bootLog(bootJournal);
@@ -70,7 +71,12 @@ int RunGame(const Options& options, const char* /*argv0*/) {
     if (options.seed) {
         rt.random().forceSeed(*options.seed);
     }
-    InstallPlaceholder(rt);
+    GameConfig config;
+    config.dataDir = ResolveDataDir(options.dataDir, argv0);
+    config.saveDir = ResolveSaveDir(options.saveDir);
+    config.startLevel = options.level;
+    Game game(rt, config);
+    InstallGame(game);
 
     std::optional<Script> script;
     if (!options.script.empty()) {

@@ -116,6 +116,10 @@ class Runtime {
     // The size of the port space that the views are drawn into (the first view's port).
     Size portSpaceSize() const;
     Size guiSize() const { return platform_.guiSize(); }
+    // Drawing goes straight to the display, without an intermediate full-screen surface (our
+    // backends always draw this way; the switch is kept for the state dump).
+    void setDrawStraightToDisplay(bool on) { drawStraight_ = on; }
+    bool drawStraightToDisplay() const { return drawStraight_; }
     void setVectorAntialiasing(bool on, int level);
     bool vectorAntialiasing() const { return antialias_; }
     int vectorAntialiasingLevel() const { return antialiasLevel_; }
@@ -251,6 +255,7 @@ class Runtime {
     int requestedScreen_ = -1;
     bool ended_ = false;
     bool antialias_ = false;
+    bool drawStraight_ = false;
     int antialiasLevel_ = 0;
     void* host_ = nullptr;
     std::function<void(FieldWriter&)> describer_;

@@ -1,2 +1,38 @@
-// The game's context; filled in as the subsystems arrive.
-namespace tessera {}
+#include "startup/Game.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "runtime/Runtime.hpp"
+
+namespace tessera {
+
+Game::Game(Runtime& runtime, GameConfig cfg)
+    : rt(runtime), config(std::move(cfg)), art(RegisterGameArt(runtime.assets())), ini(rt.log()) {
+    rt.setHost(this);
+    rt.setStateDescriber([this](FieldWriter& w) { g.describe(w); });
+}
+
+Game::~Game() {
+    ini.close();
+    rt.setHost(nullptr);
+    rt.setStateDescriber(nullptr);
+}
+
+std::string Game::dataFile(const std::string& name) const {
+    return (std::filesystem::path(config.dataDir) / name).string();
+}
+
+std::string Game::saveFile(const std::string& name) const {
+    return (std::filesystem::path(config.saveDir) / name).string();
+}
+
+void Game::logOnce(const std::string& line) {
+    if (std::find(loggedOnce_.begin(), loggedOnce_.end(), line) != loggedOnce_.end()) {
+        return;
+    }
+    loggedOnce_.push_back(line);
+    rt.log().write(line);
+}
+
+}  // namespace tessera

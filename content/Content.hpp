@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/Records.hpp"
+
+namespace tessera {
+
+class Game;
+
+// The content files, read from the data folder.
+inline constexpr const char* kLevelsFile = "levels.ini";
+inline constexpr const char* kBlockShapesFile = "block_shapes.ini";
+inline constexpr const char* kWorldShapesFile = "world_selection_page_shapes.ini";
+inline constexpr const char* kHomeAdsFile = "full_screen_home_ads.ini";
+
+// Loaders: each opens its file, reads, closes it and returns a new list in ascending id order.
+std::vector<WorldTransfer> LoadWorlds(Game& game);
+std::vector<LevelTransfer> LoadLevels(Game& game, int worldId);
+std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId);
+std::vector<ShapeRef> LoadShapes(Game& game);
+std::vector<ShapeRef> LoadWorldSelectionPageShapes(Game& game);
+std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(Game& game);
+
+// Lookups. A world or level that does not exist is nothing (silently); a shape id that no shape
+// has shows a message box and gives null.
+std::optional<WorldTransfer> GetWorldTransferObj(Game& game, int worldId);
+std::optional<LevelTransfer> GetLevelTransferObj(Game& game, int worldId, int levelId);
+ShapeRef GetShapeTransferObj(Game& game, int shapeId);
+
+// Decodes a row-major text of digits into a grid `width` columns wide: the character at
+// position k goes to column k mod width and row k div width.
+Grid DecodeGrid(const std::string& text, int width);
+
+// Footprint measures: occupied columns or rows, rightmost - leftmost + 1 (-10000 when empty).
+int GetMinimalSolutionWidth_inTiles(const LevelTransfer& level);
+int GetMinimalBlockWidth_inTiles(const BlockTransfer& block);
+int GetMinimalBlockHeight_inTiles(const BlockTransfer& block);
+
+}  // namespace tessera

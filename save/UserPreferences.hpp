@@ -1,0 +1,25 @@
+#pragma once
+
+namespace tessera {
+
+class Game;
+
+inline constexpr const char* kPreferencesFile = "user_preferences_new.ini";
+
+// The player's preferences, saved to the preferences file.
+struct UserPreferences {
+    int sound = 0;
+    double world_selection_page_current_pivot_site_id = 0;
+    int game_rated = 0;
+};
+
+// Creates a new record, makes it the current one and fills it from the file (never writes).
+void LoadUserPreferences(Game& game);
+// Writes the three keys in their order.
+void SaveUserPreferences(Game& game);
+// Plays sound `number` (0 to 6) once at priority 0 when the sound preference is on.
+void PlaySound(Game& game, int number);
+// Deletes both saved files and reloads preferences and progress as on a first start.
+void ClearData(Game& game);
+
+}  // namespace tessera

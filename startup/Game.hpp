@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/IniStorage.hpp"
+#include "runtime/assets/GameArt.hpp"
+#include "startup/Globals.hpp"
+
+namespace tessera {
+
+class Runtime;
+class AdService;
+class AnalyticsService;
+
+struct GameConfig {
+    std::string dataDir = "data";
+    std::string saveDir = "save";
+    // --level W:L: open the game screen on this level after start-up.
+    std::optional<std::pair<int, int>> startLevel;
+};
+
+// The game behind the runtime: its configuration, its art, its settings and shared state, and
+// the INI storage it reads and writes through. Game code reaches it from any entity.
+class Game {
+  public:
+    Game(Runtime& runtime, GameConfig config);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Runtime& rt;
+    GameConfig config;
+    GameArt art;
+    Globals g;
+    IniStorage ini;
+    // Platform ad and analytics services; null where the platform kind has none.
+    AdService* ads = nullptr;
+    AnalyticsService* analytics = nullptr;
+
+    std::string dataFile(const std::string& name) const;
+    std::string saveFile(const std::string& name) const;
+    // Logs a message once per run (the same text again is dropped).
+    void logOnce(const std::string& line);
+
+  private:
+    std::vector<std::string> loggedOnce_;
+};
+
+}  // namespace tessera

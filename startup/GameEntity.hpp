@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/Runtime.hpp"
+#include "startup/Game.hpp"
+
+namespace tessera {
+
+// The base of the game's entity types: the runtime's entity with the game at hand.
+class GameEntity : public Entity {
+  public:
+    Game& game() const { return *static_cast<Game*>(rt().host()); }
+    Globals& g() const { return game().g; }
+    const GameArt& art() const { return game().art; }
+};
+
+}  // namespace tessera

@@ -1,0 +1,46 @@
+#include "startup/Install.hpp"
+
+#include "runtime/Runtime.hpp"
+#include "startup/Game.hpp"
+#include "startup/Loading.hpp"
+
+namespace tessera {
+
+namespace {
+
+ScreenDef Screen(Game& game, const char* name, Color background, void (*create)(Game&)) {
+    Game* g = &game;
+    return ScreenDef{name, 480, 60, background, [g, create](Runtime&) { create(*g); }};
+}
+
+void CreateLoadingController(Game& game) {
+    game.rt.create<LoadingController>(0, 0);
+}
+
+}  // namespace
+
+void RegisterStartupTypes(Game& game) {
+    game.rt.registerType(LoadingController::kTypeNumber, LoadingController::kTypeName);
+    game.rt.registerType(LoadingRoomLogo::kTypeNumber, LoadingRoomLogo::kTypeName,
+                         game.art.loadingLogo);
+}
+
+void InstallGame(Game& game) {
+    RegisterStartupTypes(game);
+    RegisterSaveTypes(game);
+    RegisterPuzzleTypes(game);
+    RegisterMenuTypes(game);
+    RegisterMonetisationTypes(game);
+    // Every screen is 480 view pixels wide and runs at 60 frames per second. The menus'
+    // background is the game's menu colour; the game screen takes its world's colour.
+    Color menu = game.g.NonGameRoomBackgroundColor;
+    game.rt.addScreen(Screen(game, kLoadingScreen, menu, CreateLoadingController));
+    game.rt.addScreen(Screen(game, kMainMenuScreen, menu, CreateMainMenuController));
+    game.rt.addScreen(
+        Screen(game, kWorldSelectionScreen, menu, CreateWorldSelectionRoomController));
+    game.rt.addScreen(
+        Screen(game, kLevelSelectionScreen, menu, CreateLevelSelectionRoomController));
+    game.rt.addScreen(Screen(game, kGameScreen, menu, CreateLevelController));
+}
+
+}  // namespace tessera

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/Backends.hpp"
 #include "app/Paths.hpp"
+#include "app/Services.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Script.hpp"
-#include "runtime/headless/HeadlessBackend.hpp"
-#include "runtime/sdl/SdlBackend.hpp"
 #include "startup/Game.hpp"
 #include "startup/Install.hpp"
 
@@ -51,23 +51,14 @@ int RunGame(const Options& options, const char* argv0) {
     SystemInfo system{options.os, options.display.value_or(DefaultDisplay(options.os))};
     Journal bootJournal;
     Log bootLog(bootJournal);
-    std::unique_ptr<Backend> backend;
-    if (!options.headless) {
-        backend = MakeSdlBackend(system, bootLog);
-        if (backend == nullptr) {
-            return 1;
-        }
-    } else {
-        auto headless = std::make_unique<HeadlessBackend>(system.display);
-        headless->setRasterizer(MakeSoftwareRasterizer(bootLog));
-        backend = std::move(headless);
+    bootLog.setQuiet(options.quiet);
+    std::unique_ptr<Backend> backend = MakeBackend(options, system, bootLog);
+    if (backend == nullptr) {
+        return 1;
     }
     Runtime rt(*backend, system);
     rt.log().setQuiet(options.quiet);
-    if (auto* headless = dynamic_cast<HeadlessBackend*>(backend.get())) {
-        headless->setLog(&rt.log());
-        headless->setRuntime(&rt);
-    }
+    AttachBackend(*backend, rt);
     if (options.seed) {
         rt.random().forceSeed(*options.seed);
     }
@@ -76,6 +67,7 @@ int RunGame(const Options& options, const char* argv0) {
     config.saveDir = ResolveSaveDir(options.saveDir);
     config.startLevel = options.level;
     Game game(rt, config);
+    InstallServices(game, *backend);
     InstallGame(game);
 
     std::optional<Script> script;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,8 +38,8 @@ class Game {
     Globals g;
     IniStorage ini;
     // Platform ad and analytics services; null where the platform kind has none.
-    AdService* ads = nullptr;
-    AnalyticsService* analytics = nullptr;
+    std::shared_ptr<AdService> ads;
+    std::shared_ptr<AnalyticsService> analytics;
 
     std::string dataFile(const std::string& name) const;
     std::string saveFile(const std::string& name) const;

@@ -1,0 +1,7 @@
+#include "app/Services.hpp"
+
+namespace tessera {
+
+void InstallServices(Game&, Backend&) {}
+
+}  // namespace tessera

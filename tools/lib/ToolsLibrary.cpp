@@ -1,0 +1,2 @@
+// The content tools' shared code lives beside this file.
+namespace tessera::tools {}

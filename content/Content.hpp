@@ -39,4 +39,8 @@ int GetMinimalSolutionWidth_inTiles(const LevelTransfer& level);
 int GetMinimalBlockWidth_inTiles(const BlockTransfer& block);
 int GetMinimalBlockHeight_inTiles(const BlockTransfer& block);
 
+// The same measures for any grid, over its first `columns` x `rows` cells.
+int GridFootprintWidth(const Grid& grid, int columns, int rows);
+int GridFootprintHeight(const Grid& grid, int columns, int rows);
+
 }  // namespace tessera

@@ -1,0 +1,47 @@
+#include <memory>
+
+#include "content/Content.hpp"
+#include "content/ContentReading.hpp"
+#include "content/SectionNames.hpp"
+#include "startup/Game.hpp"
+
+namespace tessera {
+
+namespace {
+
+// The block's "shape_id"; one that is missing or not a whole number reads as -1, which names
+// no shape.
+int ReadShapeId(const ContentSection& section) {
+    std::string problem;
+    std::optional<int> id = section.wholeNumber("shape_id", &problem);
+    if (!id) {
+        section.report("shape_id", problem + "; no shape");
+        return -1;
+    }
+    return *id;
+}
+
+BlockRef ReadBlock(Game& game, const ContentSection& section) {
+    auto block = std::make_shared<BlockTransfer>();
+    block->color = section.color();
+    block->shapeInfo = GetShapeTransferObj(game, ReadShapeId(section));
+    return block;
+}
+
+}  // namespace
+
+std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId) {
+    std::vector<BlockRef> blocks;
+    game.ini.open(game.dataFile(kLevelsFile));
+    for (int id = 0;; ++id) {
+        ContentSection section(game, kLevelsFile, BlockSection(worldId, levelId, id));
+        if (!section.exists()) {
+            break;
+        }
+        blocks.push_back(ReadBlock(game, section));
+    }
+    game.ini.close();
+    return blocks;
+}
+
+}  // namespace tessera

@@ -1,0 +1,111 @@
+#include "content/ContentReading.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/IniStorage.hpp"
+#include "startup/Game.hpp"
+
+namespace tessera {
+
+namespace {
+
+bool IsWhole(double value) {
+    return std::floor(value) == value && value >= std::numeric_limits<int>::min() &&
+           value <= std::numeric_limits<int>::max();
+}
+
+std::string Trimmed(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) {
+        return {};
+    }
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+}  // namespace
+
+ContentSection::ContentSection(Game& game, std::string file, std::string section)
+    : game_(game), file_(std::move(file)), section_(std::move(section)) {}
+
+bool ContentSection::exists() const {
+    return game_.ini.sectionExists(section_);
+}
+
+bool ContentSection::has(const std::string& key) const {
+    return game_.ini.keyExists(section_, key);
+}
+
+std::string ContentSection::text(const std::string& key, const std::string& fallback) const {
+    return game_.ini.readString(section_, key, fallback);
+}
+
+std::optional<int> ContentSection::wholeNumber(const std::string& key, std::string* problem) const {
+    if (!has(key)) {
+        *problem = "is missing";
+        return std::nullopt;
+    }
+    std::string raw = game_.ini.readString(section_, key, "");
+    double value = 0;
+    if (!IniStorage::ParseNumber(Trimmed(raw), &value) || !IsWhole(value)) {
+        *problem = "= '" + raw + "' is not a whole number";
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<int> ContentSection::positiveNumber(const std::string& key,
+                                                  const std::string& consequence) const {
+    std::string problem;
+    std::optional<int> value = wholeNumber(key, &problem);
+    if (value && *value <= 0) {
+        problem = "= " + std::to_string(*value) + " is not above zero";
+        value.reset();
+    }
+    if (!value) {
+        report(key, problem + "; " + consequence);
+    }
+    return value;
+}
+
+std::optional<int> ContentSection::component(const std::string& key) const {
+    std::string problem;
+    std::optional<int> value = wholeNumber(key, &problem);
+    if (value && (*value < 0 || *value > 255)) {
+        problem = "= " + std::to_string(*value) + " is not a colour component (0 to 255)";
+        value.reset();
+    }
+    if (!value) {
+        report(key, problem + "; no colour");
+    }
+    return value;
+}
+
+OptColor ContentSection::color() const {
+    std::optional<int> r = component("color_r");
+    std::optional<int> g = component("color_g");
+    std::optional<int> b = component("color_b");
+    if (!r || !g || !b) {
+        return std::nullopt;
+    }
+    return Color{*r, *g, *b};
+}
+
+void ContentSection::report(const std::string& key, const std::string& problem) const {
+    game_.logOnce(file_ + ": [" + section_ + "] " + key + " " + problem);
+}
+
+std::string DigitTextProblem(const std::string& text) {
+    if (text.empty()) {
+        return "is empty";
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return "has '" + std::string(1, text[i]) + "' at position " + std::to_string(i + 1) +
+                   ", not a digit";
+        }
+    }
+    return {};
+}
+
+}  // namespace tessera

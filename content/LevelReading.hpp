@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/Records.hpp"
+
+namespace tessera {
+
+class Game;
+
+// Readers of one world or one level from the level file, which must be open in the game's INI
+// storage. Their sections must exist.
+WorldTransfer ReadWorld(Game& game, int worldId);
+LevelTransfer ReadLevel(Game& game, int worldId, int levelId);
+
+}  // namespace tessera

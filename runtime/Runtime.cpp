@@ -67,6 +67,7 @@ void Runtime::runFrame(const FrameInput& in) {
     runMotion();
     runAnimation();
     draw();
+    stepOverlays();
     sweep();
     changeScreen();
 }
@@ -225,6 +226,12 @@ void Runtime::drawView(DrawContext& dc, int index) {
         if (e->alive_) {
             e->onDraw(dc);
         }
+    }
+}
+
+void Runtime::stepOverlays() {
+    for (const auto& overlay : overlays_) {
+        overlay->step();
     }
 }
 

@@ -64,6 +64,8 @@ class Overlay {
     virtual ~Overlay() = default;
     // Runs right after the frame's input is read; true swallows the pointer for this frame.
     virtual bool capturePointer(const InputState&) { return false; }
+    // Runs once per frame, after drawing; service messages posted here arrive in the next frame.
+    virtual void step() {}
     virtual void drawGui(DrawContext&) {}
 };
 
@@ -221,6 +223,7 @@ class Runtime {
     void runAnimation();
     void draw();
     void drawView(DrawContext& dc, int index);
+    void stepOverlays();
     void sweep();
     void changeScreen();
     void enterScreen(int index);

@@ -1,0 +1,70 @@
+#include "monetisation/RateAppButtons.hpp"
+
+#include "monetisation/RateApp.hpp"
+#include "monetisation/RateAppPanel.hpp"
+#include "save/UserPreferences.hpp"
+
+namespace tessera {
+
+namespace {
+
+constexpr int kNormalFrame = 0;
+constexpr int kPressedFrame = 1;
+constexpr int kButtonClickSound = 1;
+
+void InitButton(Entity& button) {
+    button.frameSpeed = 0;
+    button.frameIndex = kNormalFrame;
+    button.depth = RateAppPanel::kDepth - 1;
+}
+
+}  // namespace
+
+void ButtonRateNow::onCreate() {
+    InitButton(*this);
+}
+
+void ButtonRateNow::onUserEvent(int n) {
+    bool steering = RateAppPanelSteeringEnabled(game()) == 1;
+    if (n == 0 && steering) {
+        frameIndex = kPressedFrame;
+    } else if (n == 1 && steering && currentFrame() == kPressedFrame) {
+        frameIndex = kNormalFrame;
+        PlaySound(game(), kButtonClickSound);
+        OnRateNowButtonClicked(game());
+    } else if (n == 2 && steering) {
+        frameIndex = kNormalFrame;
+    }
+}
+
+void ButtonMaybeLater::onCreate() {
+    InitButton(*this);
+}
+
+void ButtonMaybeLater::onPointerPressed() {
+    if (RateAppPanelSteeringEnabled(game()) == 1) {
+        frameIndex = kPressedFrame;
+    }
+}
+
+void ButtonMaybeLater::onPointerLeft() {
+    if (RateAppPanelSteeringEnabled(game()) == 1) {
+        frameIndex = kNormalFrame;
+    }
+}
+
+void ButtonMaybeLater::onPointerReleased() {
+    release();
+}
+
+void ButtonMaybeLater::release() {
+    if (RateAppPanelSteeringEnabled(game()) == 0 || currentFrame() != kPressedFrame) {
+        return;
+    }
+    frameIndex = kNormalFrame;
+    PlaySound(game(), kButtonClickSound);
+    SetRateAppPanelVisibility(game(), 0);
+    ScheduleLevelCompletedPanel(game(), g().LevelCompletedPanel_TimeToShowAfterRateAppPanel);
+}
+
+}  // namespace tessera

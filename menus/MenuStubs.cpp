@@ -1,4 +1,5 @@
 // Stand-ins for the menu screens until they are built: each shows its screen's name.
+#include "menus/Fades.hpp"
 #include "runtime/Runtime.hpp"
 #include "startup/GameEntity.hpp"
 #include "startup/Install.hpp"
@@ -34,6 +35,8 @@ void CreateWorldSelectionRoomController(Game& game) {
 void CreateLevelSelectionRoomController(Game& game) {
     game.rt.create<PlaceholderMenu>(0, 0);
 }
-void RegisterMenuTypes(Game&) {}
+void RegisterMenuTypes(Game& game) {
+    RegisterFadeTypes(game);
+}
 
 }  // namespace tessera

@@ -1,5 +1,6 @@
 // Stand-ins for the menu screens until they are built: each shows its screen's name.
 #include "menus/Fades.hpp"
+#include "menus/GridView.hpp"
 #include "runtime/Runtime.hpp"
 #include "startup/GameEntity.hpp"
 #include "startup/Install.hpp"
@@ -37,6 +38,8 @@ void CreateLevelSelectionRoomController(Game& game) {
 }
 void RegisterMenuTypes(Game& game) {
     RegisterFadeTypes(game);
+    game.rt.registerType(ui_defaults::kTypeNumber, ui_defaults::kTypeName, game.art.gridArea);
+    game.rt.registerType(ui_GridView::kTypeNumber, ui_GridView::kTypeName, game.art.gridArea);
 }
 
 }  // namespace tessera

@@ -36,6 +36,19 @@ class Script {
     enum class Step { Frame, Done, Failed };
     // Runs the commands that act between frames, then fills `in` for the next frame.
     Step next(Runtime& rt, Backend& backend, FrameInput& in);
+    // Where the pointer is, so that one script can carry on where another ended.
+    struct Pointer {
+        bool down = false;
+        double x = 0;
+        double y = 0;
+    };
+    Pointer pointer() const { return Pointer{pointerDown_, px_, py_}; }
+    void setPointer(const Pointer& p) {
+        pointerDown_ = p.down;
+        px_ = p.x;
+        py_ = p.y;
+    }
+
     // The exit code after a failure: 1 for a failed expectation, 2 for any other error.
     int exitCode() const { return exitCode_; }
     const std::string& error() const { return error_; }

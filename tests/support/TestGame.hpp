@@ -39,16 +39,19 @@ struct TestGame {
         }
         return t.rt.screenName() == name;
     }
-    // Runs an input script to its end; returns "" or the script's error.
+    // Runs an input script to its end; returns "" or the script's error. The pointer stays
+    // where the last script left it.
     std::string script(const std::string& text) {
         std::string error;
         auto s = Script::Parse("test", text, &error);
         if (!s) {
             return error;
         }
+        s->setPointer(pointer);
         FrameInput in;
         for (;;) {
             Script::Step step = s->next(t.rt, t.backend, in);
+            pointer = s->pointer();
             if (step == Script::Step::Done) {
                 return "";
             }
@@ -66,6 +69,7 @@ struct TestGame {
     Journal& journal() { return t.rt.journal(); }
 
     TempDir saves;
+    Script::Pointer pointer;  // carried from one script to the next
     TestRuntime t;
     Game game;
 };

@@ -1,0 +1,82 @@
+#include "puzzle/LevelController.hpp"
+
+#include "menus/Fades.hpp"
+#include "monetisation/Ads.hpp"
+#include "monetisation/RateApp.hpp"
+#include "puzzle/Board.hpp"
+#include "puzzle/Completion.hpp"
+#include "puzzle/Dragging.hpp"
+#include "runtime/FieldWriter.hpp"
+#include "startup/Install.hpp"
+
+namespace tessera {
+
+void LevelController::describe(FieldWriter& w) const {
+    w.field("backButtonPressed", backButtonPressed);
+    w.field("levelCompleted", levelCompleted);
+}
+
+void LevelController::onCreate() {
+    Globals& gl = g();
+    backButtonPressed = 0;
+    if (!gl.currentLevelColor && gl.currentWorldId != 0) {
+        rt().create<EnterGameRoomFromLevelSelectionAnimation>(0, 0);
+    } else {
+        rt().create<EnterGameRoomAnimation>(0, 0);
+    }
+    CreateLevel(game(), gl.currentWorldId, gl.currentLevelId);
+}
+
+void LevelController::onStep() {
+    UpdateBoardInput(game(), *this);
+}
+
+void LevelController::onTimer(int n) {
+    Game& gm = game();
+    switch (n) {
+        case 0:
+            ShowLevelCompletedPanel(gm);
+            break;
+        case 1:
+            SetRateAppPanelVisibility(gm, 1);
+            break;
+        case 3:
+            GameRoom_OnResume(gm);
+            break;
+        case 4:
+            g().steeringEnabled = 1;
+            BannerAds_ResetPos(gm);
+            BannerAds_Animate(gm, 0);
+            break;
+        case 6:
+            InterstitialAd_Show(gm);
+            setTimer(0, 1);
+            break;
+        case 7:
+            rt().gotoScreen(kLevelSelectionScreen);
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelController::onBackPressed() {
+    backButtonPressed = 1;
+}
+
+void LevelController::onBackReleased() {
+    if (backButtonPressed == 1) {
+        backButtonPressed = 0;
+        GameRoom_Close(game());
+    }
+}
+
+void LevelController::onDestroy() {
+    // The level's lists stay valid until the screen ends; then they go.
+    Globals& gl = g();
+    gl.solutionTiles.clear();
+    gl.blocksOnBoard.clear();
+    gl.selectedBlock = kNoEntity;
+}
+
+}  // namespace tessera

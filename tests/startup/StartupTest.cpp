@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "runtime/Journal.hpp"
+#include "startup/RoomDimensions.hpp"
+#include "startup/Settings.hpp"
+#include "tests/support/TestGame.hpp"
+
+namespace tessera {
+namespace {
+
+using testing::TestGame;
+
+TEST(Settings, DependOnThePlatformKind) {
+    struct Case {
+        OsKind os;
+        Size display;
+        int displayWidth, displayHeight;
+        double bottomMargin;
+        int ads, rateApp, analytics;
+    };
+    for (Case c : {Case{OsKind::Desktop, {1920, 1080}, 480, 854, 100, 0, 1, 0},
+                   Case{OsKind::Android, {720, 1280}, 720, 1280, 85, 1, 1, 1},
+                   Case{OsKind::Ios, {750, 1334}, 750, 1334, 85, 1, 0, 0},
+                   Case{OsKind::WinPhone, {480, 800}, 480, 800, 85, 1, 0, 0},
+                   Case{OsKind::Tizen, {960, 540}, 960, 540, 100, 0, 0, 0}}) {
+        TestGame t(SystemInfo{c.os, c.display});
+        InitGlobals(t.game);
+        const Globals& g = t.g();
+        SCOPED_TRACE(std::string(OsKindName(c.os)));
+        EXPECT_EQ(g.DisplayWidth, c.displayWidth);
+        EXPECT_EQ(g.DisplayHeight, c.displayHeight);
+        EXPECT_EQ(g.BoardBottomMargin, c.bottomMargin);
+        EXPECT_EQ(g.AdsEnabled, c.ads);
+        EXPECT_EQ(g.RateAppPanelEnabled, c.rateApp);
+        EXPECT_EQ(g.AnalyticsEnabled, c.analytics);
+        EXPECT_EQ(g.TileWidth, 40);
+        EXPECT_EQ(g.SelectedBlock_yTranslation, -60);
+        EXPECT_EQ(g.GameRoomColors.size(), 6u);
+        EXPECT_EQ(g.GameRoomColors[0], g.NonGameRoomBackgroundColor);
+        EXPECT_EQ(g.currentWorldId, -1);
+        EXPECT_FALSE(g.currentLevelColor.has_value());
+    }
+}
+
+TEST(RoomDimensions, FollowTheDisplaysAspectWithTheDesignWidth) {
+    struct Case {
+        OsKind os;
+        Size display;
+        Size window;
+        double viewHeight;
+    };
+    for (Case c : {Case{OsKind::Tizen, {960, 540}, {540, 960}, 853},
+                   Case{OsKind::Android, {540, 960}, {540, 960}, 853},
+                   Case{OsKind::Desktop, {1920, 1080}, {480, 854}, 854},
+                   Case{OsKind::Android, {1536, 2048}, {1536, 2048}, 640}}) {
+        TestGame t(SystemInfo{c.os, c.display});
+        t.start();  // the loading screen sizes its view at once
+        EXPECT_EQ(t.rt().windowSize(), c.window);
+        const View& v = t.rt().view(0);
+        EXPECT_EQ(v.width(), 480);
+        EXPECT_EQ(v.height(), c.viewHeight);
+        EXPECT_EQ(v.port.right, 480);
+        EXPECT_EQ(v.port.bottom, c.viewHeight);
+    }
+}
+
+TEST(LoadingScreen, LeavesOnceOneSecondAfterItOpened) {
+    TestGame t;
+    t.start();
+    EXPECT_EQ(t.script("wait 59\nexpect-screen loading\nwait 1\nexpect-screen main_menu\n"
+                       "wait 120\nexpect-screen main_menu\n"),
+              "");
+    const auto& log = t.journal().history(Journal::kLog);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Start textures preloading"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Go to main menu"), 1);
+}
+
+TEST(LoadingScreen, PreloadsEverySpriteFrameOnceTypesFirst) {
+    TestGame t;
+    t.start();
+    t.frames(60);
+    const auto& preloads = t.journal().history(Journal::kPreloads);
+    std::map<std::string, int> counts;
+    for (const std::string& p : preloads) {
+        ++counts[p];
+    }
+    const AssetRegistry& assets = t.rt().assets();
+    std::size_t expected = 0;
+    for (SpriteId s = 0; s < assets.spriteCount(); ++s) {
+        const SpriteInfo* info = assets.sprite(s);
+        for (int f = 0; f < info->frameCount; ++f) {
+            EXPECT_EQ(counts[info->name + ":" + std::to_string(f)], 1) << info->name << f;
+        }
+        expected += static_cast<std::size_t>(info->frameCount);
+    }
+    EXPECT_EQ(preloads.size(), expected);
+    ASSERT_FALSE(preloads.empty());
+    EXPECT_EQ(preloads.front(), "loading_logo:0") << "the lowest type number with a sprite";
+}
+
+TEST(LoadingScreen, LevelOptionOpensTheGameScreen) {
+    TestGame t(SystemInfo{}, TESSERA_TEST_FIXTURES_DIR "/puzzle", std::make_pair(0, 1));
+    t.start();
+    EXPECT_EQ(t.script("wait 60\nexpect-screen game\n"), "");
+    EXPECT_EQ(t.g().currentWorldId, 0);
+    EXPECT_EQ(t.g().currentLevelId, 1);
+}
+
+}  // namespace
+}  // namespace tessera

@@ -31,10 +31,13 @@ std::optional<LevelTransfer> GetLevelTransferObj(Game& game, int worldId, int le
 ShapeRef GetShapeTransferObj(Game& game, int shapeId);
 
 // Decodes a row-major text of digits into a grid `width` columns wide: the character at
-// position k goes to column k mod width and row k div width.
+// position k goes to column k mod width and row k div width. A character that is not a digit
+// gives 0; a width of 0 or less, or an empty text, gives the 1 x 1 grid holding 0; a last row
+// that is not full is filled with 0.
 Grid DecodeGrid(const std::string& text, int width);
 
-// Footprint measures: occupied columns or rows, rightmost - leftmost + 1 (-10000 when empty).
+// Footprint measures: occupied columns or rows, rightmost - leftmost + 1 (-10000 when empty,
+// and for a block without a shape).
 int GetMinimalSolutionWidth_inTiles(const LevelTransfer& level);
 int GetMinimalBlockWidth_inTiles(const BlockTransfer& block);
 int GetMinimalBlockHeight_inTiles(const BlockTransfer& block);

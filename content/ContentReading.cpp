@@ -37,7 +37,11 @@ bool ContentSection::has(const std::string& key) const {
 }
 
 std::string ContentSection::text(const std::string& key, const std::string& fallback) const {
-    return game_.ini.readString(section_, key, fallback);
+    std::string value = game_.ini.readString(section_, key, fallback);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
 }
 
 std::optional<int> ContentSection::wholeNumber(const std::string& key, std::string* problem) const {

@@ -18,6 +18,7 @@ class ContentSection {
     bool exists() const;
     bool has(const std::string& key) const;
     const std::string& name() const { return section_; }
+    // A text; one pair of double quotes around it is taken off.
     std::string text(const std::string& key, const std::string& fallback) const;
     // A whole number; nullopt when the key is missing or its value is not a whole number, with
     // the reason in `problem` ("is missing", "= 'x' is not a whole number").

@@ -10,6 +10,7 @@ Grid DecodeGrid(const std::string& text, int width) {
     }
     // A text shorter than one row gives a grid only as wide as the text; the characters still
     // go to column k mod width, so nothing lands outside it.
+    // Longer texts are no content of ours; the cap keeps the counts below in range.
     int length = static_cast<int>(std::min<std::size_t>(text.size(), 1 << 30));
     int rows = length / width + (length % width != 0 ? 1 : 0);
     Grid grid(std::min(width, length), rows);

@@ -101,7 +101,9 @@ TEST_F(LoadersTest, LookupsFindWorldsAndLevelsAndMissSilently) {
     EXPECT_EQ(level->solution, LoadLevels(c.game, 0)[1].solution);
     EXPECT_EQ(level->solutionHeight, 3);
     EXPECT_FALSE(GetLevelTransferObj(c.game, 0, 2));
-    EXPECT_TRUE(GetLevelTransferObj(c.game, 0, 3)) << "a lookup does not stop at a gap";
+    std::optional<LevelTransfer> afterGap = GetLevelTransferObj(c.game, 0, 3);
+    ASSERT_TRUE(afterGap) << "a lookup does not stop at a gap";
+    EXPECT_EQ(GetMinimalSolutionWidth_inTiles(*afterGap), 1) << "quoted values read too";
     EXPECT_FALSE(GetLevelTransferObj(c.game, 3, 1))
         << "world 3 has no level 0, so its level 1 is never looked for";
     EXPECT_TRUE(c.messageBoxes().empty());

@@ -1,5 +1,6 @@
 #include "app/Backends.hpp"
 
+#include "app/Paths.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/SdlBackend.hpp"
@@ -7,11 +8,13 @@
 namespace tessera {
 
 std::unique_ptr<Backend> MakeBackend(const Options& options, const SystemInfo& system, Log& log) {
+    // Fonts may ship beside the content files.
+    std::string dataDir = ResolveDataDir(options.dataDir, nullptr);
     if (!options.headless) {
-        return MakeSdlBackend(system, log);
+        return MakeSdlBackend(system, log, dataDir);
     }
     auto headless = std::make_unique<HeadlessBackend>(system.display);
-    headless->setRasterizer(MakeSoftwareRasterizer(log));
+    headless->setRasterizer(MakeSoftwareRasterizer(log, dataDir));
     return headless;
 }
 
@@ -19,7 +22,9 @@ void AttachBackend(Backend& backend, Runtime& rt) {
     if (auto* headless = dynamic_cast<HeadlessBackend*>(&backend)) {
         headless->setLog(&rt.log());
         headless->setRuntime(&rt);
+        return;
     }
+    AttachSdlBackend(backend, rt);
 }
 
 }  // namespace tessera

@@ -30,6 +30,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"drag", {Kind::Drag, 5, false}},   {"back", {Kind::Back, 0, false}},
         {"pause", {Kind::Pause, 1, false}}, {"shot", {Kind::Shot, 0, true}},
         {"state", {Kind::State, 0, true}},  {"expect-screen", {Kind::ExpectScreen, 0, true}},
+        {"live", {Kind::Live, 1, false}},
     };
     return table;
 }
@@ -106,7 +107,8 @@ std::optional<Script> Script::Parse(const std::string& name, const std::string& 
             }
             c.numbers.push_back(v);
         }
-        bool countsFrames = c.kind == Kind::Wait || c.kind == Kind::Pause || c.kind == Kind::Drag;
+        bool countsFrames = c.kind == Kind::Wait || c.kind == Kind::Pause || c.kind == Kind::Drag ||
+                            c.kind == Kind::Live;
         if (countsFrames && !IsCount(c.numbers.back())) {
             *error = prefix + "the frame count must be a whole number of 0 or more";
             return std::nullopt;
@@ -174,6 +176,7 @@ Script::Step Script::next(Runtime& rt, Backend& backend, FrameInput& in) {
                 continue;
             case Kind::Wait:
             case Kind::Pause:
+            case Kind::Live:
                 frames = static_cast<int>(c.numbers[0]);
                 break;
             case Kind::Drag:
@@ -223,6 +226,12 @@ Script::Step Script::next(Runtime& rt, Backend& backend, FrameInput& in) {
             }
             default:
                 break;
+        }
+        if (c.kind == Kind::Live) {
+            // The backend's own input (the window's pointer and keys) drives these frames.
+            in.frameTime = 1.0 / 60.0;
+            ++sub_;
+            return Step::Frame;
         }
         in.pointerDown = pointerDown_;
         in.pointerX = px_;

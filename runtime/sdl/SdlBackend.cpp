@@ -1,16 +1,24 @@
 #include "runtime/sdl/SdlBackend.hpp"
 
-#include "runtime/Journal.hpp"
+#include "runtime/sdl/FontFiles.hpp"
+#include "runtime/sdl/SdlWindowBackend.hpp"
+#include "runtime/sdl/SoftwareRasterizer.hpp"
 
 namespace tessera {
 
-std::unique_ptr<Backend> MakeSdlBackend(const SystemInfo&, Log& log) {
-    log.write("This build has no window yet; run with --headless");
-    return nullptr;
+std::unique_ptr<Backend> MakeSdlBackend(const SystemInfo& system, Log& log,
+                                        const std::string& dataDir) {
+    return SdlWindowBackend::Open(system, log, dataDir);
 }
 
-std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log&) {
-    return nullptr;
+std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& dataDir) {
+    return std::make_unique<SoftwareRasterizer>(log, FontFolders(dataDir));
+}
+
+void AttachSdlBackend(Backend& backend, Runtime& rt) {
+    if (auto* window = dynamic_cast<SdlWindowBackend*>(&backend)) {
+        window->attach(rt);
+    }
 }
 
 }  // namespace tessera

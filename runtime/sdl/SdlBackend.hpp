@@ -1,17 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/Backend.hpp"
 
 namespace tessera {
 
 class Log;
+class Runtime;
 
 // The desktop window. Returns null (and says why in the log) when no window can be opened.
-std::unique_ptr<Backend> MakeSdlBackend(const SystemInfo& system, Log& log);
+// Fonts are looked for in the system's folder and beside `dataDir`.
+std::unique_ptr<Backend> MakeSdlBackend(const SystemInfo& system, Log& log,
+                                        const std::string& dataDir = {});
 
 // SDL's software renderer on a surface: screenshots and sprite sheets with no display at all.
-std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log);
+std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& dataDir = {});
+
+// Gives a window made by MakeSdlBackend the runtime it serves (its log, assets and views);
+// does nothing for other backends.
+void AttachSdlBackend(Backend& backend, Runtime& rt);
 
 }  // namespace tessera

@@ -1,0 +1,364 @@
+#include "runtime/sdl/SdlWindowBackend.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Journal.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/sdl/Canvas.hpp"
+#include "runtime/sdl/FontFiles.hpp"
+#include "runtime/sdl/Letterbox.hpp"
+#include "runtime/sdl/SoftwareRasterizer.hpp"
+#include "runtime/sdl/SoundPlayer.hpp"
+
+namespace tessera {
+
+namespace {
+
+constexpr const char* kTitle = "Tessera";
+
+bool IsBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend(Log& log, Size display, std::string dataDir)
+    : log_(&log), dataDir_(std::move(dataDir)), requested_(display) {}
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SystemInfo& system, Log& log,
+                                                         const std::string& dataDir) {
+    std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend(log, system.display, dataDir));
+    if (!backend->start()) {
+        return nullptr;
+    }
+    return backend;
+}
+
+bool SdlWindowBackend::start() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log_->write(std::string("The window cannot be opened: ") + SDL_GetError() +
+                    " (run with --headless where there is no display)");
+        return false;
+    }
+    sdlStarted_ = true;
+    Size size = fitToMonitor(requested_);
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        log_->write(std::string("The window cannot be opened: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        log_->write(std::string("The window has no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        log_->write(std::string("Window renderer: ") + info.name + (vsync ? " (vsync)" : ""));
+    }
+    SDL_AddEventWatch(&SdlWindowBackend::Watch, this);
+    watching_ = true;
+    return true;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    if (watching_) {
+        SDL_DelEventWatch(&SdlWindowBackend::Watch, this);
+    }
+    sound_.reset();
+    canvas_.reset();
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (sdlStarted_) {
+        SDL_Quit();
+    }
+}
+
+void SdlWindowBackend::attach(Runtime& rt) {
+    rt_ = &rt;
+    log_ = &rt.log();
+    canvas_ = std::make_unique<Canvas>(renderer_, rt.assets(), rt.log(), FontFolders(dataDir_));
+}
+
+int SdlWindowBackend::Watch(void* self, SDL_Event* e) {
+    auto* me = static_cast<SdlWindowBackend*>(self);
+    switch (e->type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            me->background_ = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            me->background_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e->window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    me->minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    me->minimised_ = false;
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    me->hidden_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    me->hidden_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    me->unfocused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    me->unfocused_ = false;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+bool SdlWindowBackend::paused() const {
+    return minimised_ || hidden_ || unfocused_ || background_;
+}
+
+void SdlWindowBackend::handle(const SDL_Event& e) {
+    int winW = 1;
+    int winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                quit_ = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 && IsBackKey(e.key.keysym.sym)) {
+                back_.press();
+            } else if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) {
+                toggleFullscreen();
+            }
+            break;
+        case SDL_KEYUP:
+            if (IsBackKey(e.key.keysym.sym)) {
+                back_.release();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                pointer_.press(e.button.x, e.button.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                pointer_.release(e.button.x, e.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                pointer_.move(e.motion.x, e.motion.y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                pointer_.press(e.tfinger.x * winW, e.tfinger.y * winH);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                pointer_.move(e.tfinger.x * winW, e.tfinger.y * winH);
+            }
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                pointer_.release(e.tfinger.x * winW, e.tfinger.y * winH);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindowBackend::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log_->write(std::string("Full screen cannot be switched: ") + SDL_GetError());
+    }
+}
+
+Size SdlWindowBackend::outputSize() const {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        SDL_GetWindowSize(window_, &w, &h);
+    }
+    return Size{std::max(w, 1), std::max(h, 1)};
+}
+
+// A window larger than the monitor's usable area is scaled down to fit, keeping its shape.
+Size SdlWindowBackend::fitToMonitor(Size size) const {
+    size.width = std::max(size.width, 1);
+    size.height = std::max(size.height, 1);
+    int display = window_ != nullptr ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return size;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (window_ != nullptr) {
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    }
+    double roomW = std::max(1, usable.w - left - right);
+    double roomH = std::max(1, usable.h - top - bottom);
+    double scale = std::min({1.0, roomW / size.width, roomH / size.height});
+    return Size{std::max(1, static_cast<int>(size.width * scale)),
+                std::max(1, static_cast<int>(size.height * scale))};
+}
+
+void SdlWindowBackend::mapPointer(const Runtime& rt, double wx, double wy, double* vx,
+                                  double* vy) const {
+    int winW = 1;
+    int winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    Size out = outputSize();
+    double ox = wx * out.width / std::max(winW, 1);
+    double oy = wy * out.height / std::max(winH, 1);
+    const View& v = rt.view(0);
+    ViewMapping m{v.area, v.port, Letterbox::Fit(rt.portSpaceSize(), out)};
+    *vx = m.toViewX(ox);
+    *vy = m.toViewY(oy);
+}
+
+FrameInput SdlWindowBackend::poll(const Runtime& rt) {
+    urls_.reap(log_);
+    if (!soundTried_ && rt_ != nullptr) {
+        soundTried_ = true;
+        sound_ = std::make_unique<SoundPlayer>(rt_->assets(), *log_);
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        handle(e);
+    }
+    FrameInput in;
+    TouchPointer::State p = pointer_.nextFrame();
+    in.pointerDown = p.down;
+    mapPointer(rt, p.x, p.y, &in.pointerX, &in.pointerY);
+    in.backDown = back_.nextFrame();
+    in.paused = paused();
+    if (in.paused != wasPaused_) {
+        wasPaused_ = in.paused;
+        log_->write(in.paused ? "The game is paused" : "The game goes on");
+    }
+    in.quit = quit_;
+    in.frameTime = pacer_.measure();
+    return in;
+}
+
+void SdlWindowBackend::present(const Runtime& rt) {
+    if (canvas_ == nullptr || minimised_ || hidden_) {
+        return;  // nothing to see: save the drawing
+    }
+    canvas_->draw(rt.drawList(), outputSize());
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindowBackend::waitForNextFrame() {
+    pacer_.wait();
+}
+
+bool SdlWindowBackend::saveScreenshot(const Runtime& rt, const std::string& path,
+                                      std::string* error) {
+    if (canvas_ == nullptr) {
+        *error = "the window is not ready";
+        return false;
+    }
+    Size out = outputSize();
+    canvas_->draw(rt.drawList(), out);
+    Image img(out.width, out.height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                             out.width * 4) != 0) {
+        *error = std::string("the window's pixels cannot be read: ") + SDL_GetError();
+        return false;
+    }
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4) {
+        img.rgba[i] = 255;  // what is on screen is opaque
+    }
+    return SavePng(img, path, error);
+}
+
+void SdlWindowBackend::showMessageBox(const std::string& text) {
+    log_->write("[message box] " + text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), window_) != 0) {
+        log_->write(std::string("The message box cannot be shown: ") + SDL_GetError());
+    }
+    pacer_.reset();  // the game waited for the box: no catching up afterwards
+}
+
+std::int64_t SdlWindowBackend::clockMicros() {
+    return FramePacer::NowMicros();
+}
+
+bool SdlWindowBackend::openUrl(const std::string& url) {
+    std::string why;
+    if (!urls_.open(url, &why)) {
+        log_->write(why);
+        return false;
+    }
+    return true;
+}
+
+void SdlWindowBackend::playSound(SoundId sound, int priority) {
+    if (sound_ == nullptr && !soundTried_ && rt_ != nullptr) {
+        soundTried_ = true;
+        sound_ = std::make_unique<SoundPlayer>(rt_->assets(), *log_);
+    }
+    if (sound_ != nullptr) {
+        sound_->play(sound, priority);
+    }
+}
+
+void SdlWindowBackend::setWindowSize(Size size) {
+    if (size == requested_ || size.width <= 0 || size.height <= 0) {
+        return;  // the same size again keeps what the player made of the window
+    }
+    requested_ = size;
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        return;
+    }
+    Size fitted = fitToMonitor(size);
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+}
+
+void SdlWindowBackend::prepareSprite(SpriteId sprite, int frame) {
+    if (canvas_ != nullptr && rt_ != nullptr) {
+        canvas_->prepareSprite(sprite, frame, rt_->portSpaceSize(), outputSize(),
+                               rt_->vectorAntialiasing());
+    }
+}
+
+}  // namespace tessera

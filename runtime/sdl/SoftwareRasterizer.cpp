@@ -1,0 +1,160 @@
+#include "runtime/sdl/SoftwareRasterizer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "runtime/Journal.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/sdl/Canvas.hpp"
+
+namespace tessera {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+void SetError(std::string* error, const std::string& text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+}
+
+// Copies a surface into a picture of straight RGBA bytes.
+std::optional<Image> ToImage(SDL_Surface* surface) {
+    Image img(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                          surface->w * 4) != 0) {
+        return std::nullopt;
+    }
+    return img;
+}
+
+}  // namespace
+
+struct SoftwareRasterizer::Impl {
+    Log& log;
+    std::vector<std::string> fontFolders;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Canvas> canvas;
+    const AssetRegistry* assets = nullptr;
+    Size size;
+
+    Impl(Log& l, std::vector<std::string> folders) : log(l), fontFolders(std::move(folders)) {
+        SDL_SetHint("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    }
+    ~Impl() { release(); }
+
+    void release() {
+        canvas.reset();
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+        assets = nullptr;
+    }
+
+    bool ensure(const AssetRegistry& a, Size s, std::string* error) {
+        if (s.width <= 0 || s.height <= 0 || s.width > kMaxSide || s.height > kMaxSide) {
+            SetError(error, "the picture size " + std::to_string(s.width) + " x " +
+                                std::to_string(s.height) + " cannot be drawn");
+            return false;
+        }
+        if (canvas != nullptr && assets == &a && size == s) {
+            return true;
+        }
+        release();
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) {
+            renderer = SDL_CreateSoftwareRenderer(surface);
+        }
+        if (renderer == nullptr) {
+            SetError(error, std::string("the software renderer does not start: ") + SDL_GetError());
+            release();
+            return false;
+        }
+        canvas = std::make_unique<Canvas>(renderer, a, log, fontFolders);
+        assets = &a;
+        size = s;
+        return true;
+    }
+};
+
+SoftwareRasterizer::SoftwareRasterizer(Log& log, std::vector<std::string> fontFolders)
+    : impl_(std::make_unique<Impl>(log, std::move(fontFolders))) {}
+
+SoftwareRasterizer::~SoftwareRasterizer() = default;
+
+Size RasterSize(const DrawList& list) {
+    return list.guiSize.width > 0 && list.guiSize.height > 0 ? list.guiSize : list.portSize;
+}
+
+std::optional<Image> SoftwareRasterizer::render(const DrawList& list, const AssetRegistry& assets,
+                                                Size output, std::string* error) {
+    if (!impl_->ensure(assets, output, error)) {
+        return std::nullopt;
+    }
+    impl_->canvas->draw(list, output);
+    SDL_RenderPresent(impl_->renderer);
+    std::optional<Image> img = ToImage(impl_->surface);
+    if (!img) {
+        SetError(error, std::string("the picture cannot be read: ") + SDL_GetError());
+    }
+    return img;
+}
+
+bool SoftwareRasterizer::savePng(const Runtime& rt, const std::string& path, std::string* error) {
+    std::optional<Image> img = render(rt.drawList(), rt.assets(), RasterSize(rt.drawList()), error);
+    return img && SavePng(*img, path, error);
+}
+
+void SoftwareRasterizer::prepareSprite(const Runtime& rt, SpriteId sprite, int frame) {
+    Size output = rt.guiSize();
+    if (impl_->ensure(rt.assets(), output, nullptr)) {
+        impl_->canvas->prepareSprite(sprite, frame, rt.portSpaceSize(), output,
+                                     rt.vectorAntialiasing());
+    }
+}
+
+bool SavePng(const Image& image, const std::string& path, std::string* error) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        SetError(error, "the picture is empty");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        SetError(error, SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        SetError(error, std::string("cannot write the PNG: ") + IMG_GetError());
+    }
+    return ok;
+}
+
+std::optional<Image> LoadPng(const std::string& path, std::string* error) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        SetError(error, std::string("cannot read ") + path + ": " + IMG_GetError());
+        return std::nullopt;
+    }
+    std::optional<Image> img = ToImage(surface);
+    SDL_FreeSurface(surface);
+    if (!img) {
+        SetError(error, std::string("cannot convert ") + path + ": " + SDL_GetError());
+    }
+    return img;
+}
+
+}  // namespace tessera

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/Backend.hpp"
+#include "runtime/DrawList.hpp"
+#include "runtime/Image.hpp"
+
+namespace tessera {
+
+class AssetRegistry;
+class Log;
+
+// SDL's software renderer on a surface, with no video subsystem: screenshots of headless runs,
+// sprite sheets and the icon. It draws with the same canvas as the window, at the display size.
+class SoftwareRasterizer : public Rasterizer {
+  public:
+    SoftwareRasterizer(Log& log, std::vector<std::string> fontFolders);
+    ~SoftwareRasterizer() override;
+
+    bool savePng(const Runtime& rt, const std::string& path, std::string* error) override;
+    void prepareSprite(const Runtime& rt, SpriteId sprite, int frame) override;
+
+    // Draws a draw list into a picture of the output size; nothing when that cannot be done.
+    std::optional<Image> render(const DrawList& list, const AssetRegistry& assets, Size output,
+                                std::string* error);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The size a runtime's frame is rasterised at: the display size (the screen-fixed layer's).
+Size RasterSize(const DrawList& list);
+
+bool SavePng(const Image& image, const std::string& path, std::string* error);
+std::optional<Image> LoadPng(const std::string& path, std::string* error);
+
+}  // namespace tessera

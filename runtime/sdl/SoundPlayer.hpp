@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/Assets.hpp"
+
+namespace tessera {
+
+class Log;
+
+// Plays the game's synthesised sounds through SDL_mixer, each once per request, mixed on a few
+// channels. When every channel is busy, a sound replaces the oldest one of no higher priority.
+// With no audio device it falls back to SDL's dummy driver and the game plays silently.
+class SoundPlayer {
+  public:
+    SoundPlayer(const AssetRegistry& assets, Log& log);
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    void play(SoundId sound, int priority);
+    bool ready() const { return open_; }
+    // The audio driver in use ("dummy" when the game plays silently).
+    const char* driver() const;
+
+  private:
+    struct Sound {
+        std::vector<Uint8> pcm;  // in the device's format
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Channel {
+        int priority = 0;
+        std::uint64_t started = 0;
+    };
+
+    bool openDevice(Log& log);
+    bool convert(const SoundInfo& in, Sound* out) const;
+    int freeChannel(int priority);
+
+    const AssetRegistry& assets_;
+    Log& log_;
+    bool open_ = false;
+    int frequency_ = 0;
+    Uint16 format_ = 0;
+    int channels_ = 0;
+    std::vector<Sound> sounds_;
+    std::vector<Channel> mixing_;
+    std::uint64_t played_ = 0;
+};
+
+}  // namespace tessera

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "runtime/Runtime.hpp"
+#include "runtime/sdl/SdlBackend.hpp"
+#include "runtime/sdl/SoftwareRasterizer.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace tessera {
+namespace {
+
+using testing::TempDir;
+
+// The window on SDL's dummy video driver, its sound through the disk audio driver: a sound that
+// is asked for really reaches the audio output, and the window's screenshot is what it draws.
+TEST(WindowBackendTest, PlaysSoundsAndTakesScreenshots) {
+    TempDir dir;
+    std::string audio = dir.file("audio.raw");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
+
+    Journal bootJournal;
+    Log bootLog(bootJournal);
+    bootLog.setQuiet(true);
+    SystemInfo system{OsKind::Desktop, Size{48, 96}};
+    std::unique_ptr<Backend> window = MakeSdlBackend(system, bootLog);
+    ASSERT_NE(window, nullptr);
+    {
+        Runtime rt(*window, system);
+        rt.log().setQuiet(true);
+        AttachSdlBackend(*window, rt);
+        SoundInfo beep;
+        beep.name = "beep";
+        for (int i = 0; i < 4410; ++i) {
+            beep.samples.push_back(static_cast<std::int16_t>(i % 100 < 50 ? 12000 : -12000));
+        }
+        SoundId sound = rt.assets().addSound(beep);
+        rt.addScreen(ScreenDef{"only", 48, 60, Color{0, 128, 0}, nullptr});
+        rt.start();
+
+        FrameInput in = window->poll(rt);
+        EXPECT_FALSE(in.quit);
+        EXPECT_FALSE(in.pointerDown);
+        EXPECT_GT(in.frameTime, 0);
+        rt.runFrame(in);
+        window->present(rt);
+        rt.playSound(sound, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+
+        std::string why;
+        ASSERT_TRUE(window->saveScreenshot(rt, dir.file("window.png"), &why)) << why;
+        std::optional<Image> shot = LoadPng(dir.file("window.png"), &why);
+        ASSERT_TRUE(shot) << why;
+        ASSERT_EQ(shot->width, 48);
+        ASSERT_EQ(shot->height, 96);
+        const std::uint8_t* p = shot->pixel(24, 48);
+        EXPECT_EQ(p[0], 0);
+        EXPECT_EQ(p[1], 128);
+        EXPECT_EQ(p[2], 0);
+        for (const std::string& line : rt.journal().history(Journal::kLog)) {
+            EXPECT_EQ(line.find("plays silently"), std::string::npos) << line;
+        }
+    }
+    window.reset();
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    std::ifstream in(audio, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 4410u * 2) << "the audio output is shorter than the sound";
+    long loud = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                               (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        loud += std::abs(sample) > 4000 ? 1 : 0;
+    }
+    EXPECT_GT(loud, 4000) << "the sound did not reach the audio output";
+}
+
+}  // namespace
+}  // namespace tessera

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <set>
 
 #include "runtime/Journal.hpp"
 #include "startup/RoomDimensions.hpp"
@@ -77,27 +77,34 @@ TEST(LoadingScreen, LeavesOnceOneSecondAfterItOpened) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Go to main menu"), 1);
 }
 
-TEST(LoadingScreen, PreloadsEverySpriteFrameOnceTypesFirst) {
+TEST(LoadingScreen, PreloadsEveryFrameOfEveryTypesSpriteInTypeOrder) {
     TestGame t;
     t.start();
     t.frames(60);
-    const auto& preloads = t.journal().history(Journal::kPreloads);
-    std::map<std::string, int> counts;
-    for (const std::string& p : preloads) {
-        ++counts[p];
-    }
     const AssetRegistry& assets = t.rt().assets();
-    std::size_t expected = 0;
-    for (SpriteId s = 0; s < assets.spriteCount(); ++s) {
+    auto frames = [&](SpriteId s, std::vector<std::string>& out) {
         const SpriteInfo* info = assets.sprite(s);
         for (int f = 0; f < info->frameCount; ++f) {
-            EXPECT_EQ(counts[info->name + ":" + std::to_string(f)], 1) << info->name << f;
+            out.push_back(info->name + ":" + std::to_string(f));
         }
-        expected += static_cast<std::size_t>(info->frameCount);
+    };
+    // Types in ascending number, skipping those without a sprite; then the sprites that no
+    // type shows by itself (overlays, marks, the board frame).
+    std::vector<std::string> expected;
+    std::set<SpriteId> used;
+    for (const auto& [number, type] : t.rt().types()) {
+        if (type.sprite != kNoSprite) {
+            frames(type.sprite, expected);
+            used.insert(type.sprite);
+        }
     }
-    EXPECT_EQ(preloads.size(), expected);
-    ASSERT_FALSE(preloads.empty());
-    EXPECT_EQ(preloads.front(), "loading_logo:0") << "the lowest type number with a sprite";
+    for (SpriteId s = 0; s < assets.spriteCount(); ++s) {
+        if (used.count(s) == 0) {
+            frames(s, expected);
+        }
+    }
+    EXPECT_EQ(t.journal().history(Journal::kPreloads), expected);
+    EXPECT_EQ(expected.front(), "loading_logo:0");
 }
 
 TEST(LoadingScreen, LevelOptionOpensTheGameScreen) {

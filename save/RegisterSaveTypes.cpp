@@ -1,0 +1,12 @@
+#include "runtime/Runtime.hpp"
+#include "save/ClearDataButton.hpp"
+#include "startup/Install.hpp"
+
+namespace tessera {
+
+void RegisterSaveTypes(Game& game) {
+    game.rt.registerType(ClearDataButton::kTypeNumber, ClearDataButton::kTypeName,
+                         game.art.clearDataButton);
+}
+
+}  // namespace tessera

@@ -1,0 +1,90 @@
+#include "tests/save/SaveTestSupport.hpp"
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "save/Progress.hpp"
+
+namespace tessera::testing {
+
+namespace {
+
+struct Section {
+    std::string name;
+    char state;
+};
+
+std::vector<Section> Sections(const std::string& tree) {
+    std::vector<Section> out;
+    std::istringstream words(tree);
+    std::string word;
+    for (int w = 0; words >> word; ++w) {
+        out.push_back({"world_" + std::to_string(w), word[0]});
+        for (std::size_t l = 2; l < word.size(); ++l) {
+            out.push_back({"level_" + std::to_string(w) + "_" + std::to_string(l - 2), word[l]});
+        }
+    }
+    return out;
+}
+
+std::string Render(const std::string& tree, const std::string& separator,
+                   const std::string& between) {
+    std::string text;
+    for (const Section& s : Sections(tree)) {
+        text +=
+            (text.empty() ? "" : between) + "[" + s.name + "]\nstate" + separator + s.state + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string DescribeProgress(const Globals& g) {
+    std::string out;
+    if (g.gameProgress == nullptr) {
+        return "none";
+    }
+    for (const auto& world : g.gameProgress->worldsProgress) {
+        out += (out.empty() ? "" : " ") + std::to_string(world->state) + "|";
+        for (const auto& level : world->levelsProgress) {
+            out += std::to_string(level->state);
+        }
+    }
+    return out;
+}
+
+std::string SavedProgressText(const std::string& tree) {
+    return Render(tree, "=", "\n\n");
+}
+
+std::string HandWrittenProgress(const std::string& tree) {
+    return Render(tree, " = ", "");
+}
+
+SaveGame::SaveGame(const std::string& fixture)
+    : TestGame(SystemInfo{}, std::string(TESSERA_TEST_FIXTURES_DIR) + "/save/" + fixture) {}
+
+bool SaveGame::hasFile(const char* name) const {
+    return std::filesystem::exists(saves.file(name));
+}
+
+void SaveGame::removeProgress() const {
+    std::filesystem::remove(saves.file(kProgressFile));
+}
+
+void SaveGame::solve(int worldId, int levelId) {
+    game.g.currentWorldId = worldId;
+    game.g.currentLevelId = levelId;
+    GameProgress_OnCurrentLevelCompleted(game);
+}
+
+int SaveGame::logLinesAbout(const std::string& fileName) {
+    int n = 0;
+    for (const std::string& line : journal().history(Journal::kLog)) {
+        n += line.find(fileName) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace tessera::testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "save/Progress.hpp"
+#include "tests/support/TestGame.hpp"
+
+namespace tessera::testing {
+
+// Progress trees in a compact form: one word per world, "<world state>|<level states>", worlds
+// separated by spaces. "1|2110 0|111" is world 0 open with level 0 solved, levels 1 and 2 open
+// and level 3 locked, then world 1 locked with three open levels.
+std::string DescribeProgress(const Globals& g);
+
+// The text a save writes for a tree, sections in their order.
+std::string SavedProgressText(const std::string& tree);
+// The same tree as a person might write it ("state = 1"), so a later save shows in the text.
+std::string HandWrittenProgress(const std::string& tree);
+
+// The game headless on a content fixture of tests/fixtures/save, with an empty save folder.
+struct SaveGame : TestGame {
+    explicit SaveGame(const std::string& fixture = "basic");
+
+    std::string progressText() const { return saves.read(kProgressFile); }
+    bool hasFile(const char* name) const;
+    void writeProgress(const std::string& text) const { saves.write(kProgressFile, text); }
+    void removeProgress() const;
+    // Marks a level solved the way the game screen does at the end of a level.
+    void solve(int worldId, int levelId);
+    // Log lines that mention a file.
+    int logLinesAbout(const std::string& fileName);
+};
+
+}  // namespace tessera::testing

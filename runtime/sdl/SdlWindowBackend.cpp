@@ -138,6 +138,20 @@ bool SdlWindowBackend::paused() const {
     return minimised_ || hidden_ || unfocused_ || background_;
 }
 
+std::string SdlWindowBackend::pauseReasons() const {
+    std::string reasons;
+    const std::pair<bool, const char*> all[] = {{minimised_, "minimised"},
+                                                {hidden_, "hidden"},
+                                                {unfocused_, "not focused"},
+                                                {background_, "in the background"}};
+    for (const auto& [on, name] : all) {
+        if (on) {
+            reasons += (reasons.empty() ? "" : ", ") + std::string(name);
+        }
+    }
+    return reasons;
+}
+
 void SdlWindowBackend::handle(const SDL_Event& e) {
     int winW = 1;
     int winH = 1;
@@ -272,7 +286,7 @@ FrameInput SdlWindowBackend::poll(const Runtime& rt) {
     in.paused = paused();
     if (in.paused != wasPaused_) {
         wasPaused_ = in.paused;
-        log_->write(in.paused ? "The game is paused" : "The game goes on");
+        log_->write(in.paused ? "The game is paused (" + pauseReasons() + ")" : "The game goes on");
     }
     in.quit = quit_;
     in.frameTime = pacer_.measure();

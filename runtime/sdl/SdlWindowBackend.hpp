@@ -56,6 +56,7 @@ class SdlWindowBackend : public Backend {
     Size fitToMonitor(Size size) const;
     void mapPointer(const Runtime& rt, double wx, double wy, double* vx, double* vy) const;
     bool paused() const;
+    std::string pauseReasons() const;
     static int Watch(void* self, SDL_Event* e);
 
     Log* log_;

@@ -78,8 +78,8 @@ TEST(Dragging, AReleaseElsewhereFliesHomeAtThirtyPixelsAFrame) {
     Block& b = p.block(0);
     double startY = b.y;
     // Picked up and let go 100 pixels above its start (40 of them from the lift).
-    ASSERT_EQ(p.script("drag " + Num(b.x) + " " + Num(b.y) + " " + Num(b.x) + " " +
-                       Num(b.y - 40) + " 4\n"),
+    ASSERT_EQ(p.script("drag " + Num(b.x) + " " + Num(b.y) + " " + Num(b.x) + " " + Num(b.y - 40) +
+                       " 4\n"),
               "");
     EXPECT_EQ(b.tilePosY, 14) << "its logical place is home at once";
     std::vector<double> distances{startY - b.y};

@@ -123,9 +123,9 @@ TEST(Stripe, TheLastPartShrinksToTheCentreAndTheLevelCompletesWhenItIsGone) {
 TEST(Stripe, TheLevelIsCheckedOnlyAtTheEndOfADisappearance) {
     PuzzleGame p(0, 1);
     int margin = p.g().solutionLeftMarginInTiles;
-    ASSERT_EQ(p.script(p.dragTo(0, margin, 0) + "wait 20\n" + p.dragTo(1, margin + 1, 0) +
-                       "wait 20\n"),
-              "");
+    ASSERT_EQ(
+        p.script(p.dragTo(0, margin, 0) + "wait 20\n" + p.dragTo(1, margin + 1, 0) + "wait 20\n"),
+        "");
     // The last block is put on the silhouette, and the level solves when its part is gone.
     ASSERT_EQ(p.script(p.dragTo(2, margin + 2, 0, 1)), "");
     EXPECT_EQ(p.g().steeringEnabled, 1);

@@ -31,7 +31,15 @@ struct TestGame {
     }
 
     void start() { t.rt.start(); }
-    void frames(int n, const FrameInput& in = FrameInput{}) { t.frames(n, in); }
+    // Runs n frames with the pointer where the last script left it.
+    void frames(int n) {
+        FrameInput in;
+        in.pointerDown = pointer.down;
+        in.pointerX = pointer.x;
+        in.pointerY = pointer.y;
+        t.frames(n, in);
+    }
+    void frames(int n, const FrameInput& in) { t.frames(n, in); }
     // Runs frames until the screen is `name` (at most `limit` frames); false if it never is.
     bool runUntilScreen(const std::string& name, int limit = 600) {
         for (int i = 0; i < limit && t.rt.screenName() != name; ++i) {

@@ -1,12 +1,92 @@
 #include "app/ResetData.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/Paths.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/headless/HeadlessBackend.hpp"
+#include "save/Progress.hpp"
+#include "save/UserPreferences.hpp"
+#include "startup/Game.hpp"
 
 namespace tessera {
 
-int RunResetData(const Options&) {
-    std::fprintf(stderr, "--reset-data is not available yet\n");
-    return 1;
+namespace {
+
+bool IsYes(std::string answer) {
+    answer.erase(std::remove_if(answer.begin(), answer.end(),
+                                [](unsigned char c) { return std::isspace(c) != 0; }),
+                 answer.end());
+    std::transform(answer.begin(), answer.end(), answer.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return answer == "y" || answer == "yes";
+}
+
+// Anything but "y" or "yes", and the end of the input, is a no.
+bool Confirm(const std::string& saveDir) {
+    std::printf("Delete the saved progress and preferences in %s? This cannot be undone. [y/N] ",
+                saveDir.c_str());
+    std::fflush(stdout);
+    std::string answer;
+    bool answered = static_cast<bool>(std::getline(std::cin, answer));
+    if (!answered || ::isatty(STDIN_FILENO) == 0) {
+        std::printf("\n");  // nobody typed a line break after the question
+    }
+    return answered && IsYes(answer);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+void SayWhatWasDeleted(const Game& game, bool hadPreferences, bool hadProgress) {
+    std::printf(hadPreferences ? "Deleted the saved preferences (%s).\n"
+                               : "There were no saved preferences (%s).\n",
+                kPreferencesFile);
+    std::printf(
+        hadProgress ? "Deleted the saved progress (%s).\n" : "There was no saved progress (%s).\n",
+        kProgressFile);
+    if (Exists(game.saveFile(kProgressFile))) {
+        std::printf("Progress starts over as on a first start; the sound is on again.\n");
+    }
+}
+
+}  // namespace
+
+int RunResetData(const Options& options) {
+    std::string saveDir = ResolveSaveDir(options.saveDir);
+    if (!options.yes && !Confirm(saveDir)) {
+        std::printf("Cancelled: nothing was deleted.\n");
+        return 1;
+    }
+    // The same reset as the game's own, on a game with no window built on that save folder.
+    SystemInfo system{options.os, SystemInfo{}.display};
+    HeadlessBackend backend(system.display);
+    Runtime rt(backend, system);
+    rt.log().setQuiet(options.quiet);
+    backend.setLog(&rt.log());
+    backend.setRuntime(&rt);
+    GameConfig config;
+    config.dataDir = ResolveDataDir(options.dataDir, nullptr);
+    config.saveDir = saveDir;
+    Game game(rt, config);
+    bool hadPreferences = Exists(game.saveFile(kPreferencesFile));
+    bool hadProgress = Exists(game.saveFile(kProgressFile));
+    if (!ClearSavedData(game)) {
+        std::fprintf(stderr, "Could not delete every saved file in %s (see the log above).\n",
+                     saveDir.c_str());
+        return 1;
+    }
+    SayWhatWasDeleted(game, hadPreferences, hadProgress);
+    return 0;
 }
 
 }  // namespace tessera

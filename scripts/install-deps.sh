@@ -11,7 +11,7 @@ packages=(
 if [[ "${1:-}" == "test" ]]; then
     packages+=(
         libgtest-dev libbenchmark-dev python3 clang-format
-        xvfb xauth xdotool imagemagick desktop-file-utils appstream
+        xvfb xauth xdotool imagemagick desktop-file-utils appstream strace
     )
 fi
 

@@ -1,0 +1,220 @@
+#include "menus/WorldSelection.hpp"
+
+#include "content/Content.hpp"
+#include "menus/Background.hpp"
+#include "menus/Fades.hpp"
+#include "menus/GridView.hpp"
+#include "menus/MenuDepths.hpp"
+#include "runtime/FieldWriter.hpp"
+#include "save/UserPreferences.hpp"
+#include "startup/Install.hpp"
+#include "startup/RoomDimensions.hpp"
+
+namespace tessera {
+
+namespace {
+
+// The progress record of a world, shared with the progress tree so that it outlives a reload.
+WorldProgressRef FindWorldProgress(Game& game, int worldId) {
+    const WorldProgressTransfer* found = GameProgress_GetWorld(game, worldId);
+    if (found == nullptr || game.g.gameProgress == nullptr) {
+        return nullptr;
+    }
+    for (const WorldProgressRef& w : game.g.gameProgress->worldsProgress) {
+        if (w.get() == found) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+int SpriteHeight(const Runtime& rt, SpriteId s) {
+    const SpriteInfo* info = rt.assets().sprite(s);
+    return info != nullptr ? info->height : 0;
+}
+
+int SpriteWidth(const Runtime& rt, SpriteId s) {
+    const SpriteInfo* info = rt.assets().sprite(s);
+    return info != nullptr ? info->width : 0;
+}
+
+WorldPanel& CreateWorldPanel(Game& game, const WorldTransfer& world) {
+    Runtime& rt = game.rt;
+    WorldPanel& panel = rt.create<WorldPanel>(rt.view(0).width() / 2, 0);
+    panel.worldId = world.worldId;
+    const auto& names = game.g.WorldsNames;
+    if (panel.worldId < 0 || panel.worldId >= static_cast<int>(names.size())) {
+        rt.messageBox("Brak nazwy (global.WorldsNames) dla swiata o id = " +
+                      std::to_string(panel.worldId));
+    } else {
+        panel.worldName = names[static_cast<std::size_t>(panel.worldId)];
+    }
+    panel.worldProgress = FindWorldProgress(game, panel.worldId);
+    if (panel.worldProgress == nullptr) {
+        game.logOnce("World selection: no progress for world " + std::to_string(panel.worldId) +
+                     "; it is shown locked");
+        panel.worldState = kLocked;
+    } else {
+        panel.worldState = panel.worldProgress->state;
+    }
+    panel.userEvent(0);
+    panel.visible = false;
+    return panel;
+}
+
+}  // namespace
+
+// --- controller ---------------------------------------------------------------------------------
+
+void WorldSelectionRoomController::onCreate() {
+    backButtonPressed = 0;
+    CreateWorldSelectionRoom(game());
+    rt().create<EnterRoomAnimation>(0, 0);
+    if (auto* decoration = rt().first<BackgroundAnimationsController>()) {
+        decoration->spawnColorfulImages = 0;
+        decoration->userEvent(0);
+    }
+}
+
+void WorldSelectionRoomController::onTimer(int n) {
+    if (n == 1) {
+        rt().gotoScreen(kLevelSelectionScreen);
+    } else if (n == 2) {
+        rt().gotoScreen(kMainMenuScreen);
+    }
+}
+
+void WorldSelectionRoomController::onBackPressed() {
+    backButtonPressed = 1;
+}
+
+void WorldSelectionRoomController::onBackReleased() {
+    if (backButtonPressed == 1) {
+        backButtonPressed = 0;
+        StartLeaveFade<LeaveRoomAnimation>(*this, 2);
+    }
+}
+
+void WorldSelectionRoomController::describe(FieldWriter& w) const {
+    w.field("backButtonPressed", backButtonPressed);
+}
+
+void CreateWorldSelectionRoom(Game& game) {
+    Runtime& rt = game.rt;
+    ComputeRoomDimensions(game, game.g.DisplayWidth, game.g.DisplayHeight);
+    const View& view = rt.view(0);
+    ui_GridView& grid = rt.create<ui_GridView>(0, 0);
+    grid.depth = kGridDepth;
+    grid.setRect(0, 0, view.width(), view.height());
+    grid.columnsNumber = 1;
+    grid.rowHeight = SpriteHeight(rt, game.art.worldPanel);
+    grid.columnWidth = SpriteWidth(rt, game.art.worldPanel);
+    grid.rowsMargin = 0;
+    grid.columnsMargin = 0;
+    std::vector<WorldTransfer> worlds = LoadWorlds(game);
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        grid.storeItem(i, CreateWorldPanel(game, worlds[i]).id());
+    }
+    grid.userEvent(1);
+    if (game.g.ShowBackButton == 1) {
+        rt.create<WorldSelectionRoom_BackButton>(game.g.BackButton_PosX, game.g.BackButton_PosY);
+    }
+}
+
+// --- world panel --------------------------------------------------------------------------------
+
+void WorldPanel::onCreate() {
+    depth = kPanelDepth;
+    frameSpeed = 0;
+    WorldNamePosY = 120;
+    WorldDetailsPosY = 153;
+}
+
+void WorldPanel::onUserEvent(int n) {
+    if (n == 0) {
+        frameIndex = worldId;
+        allLevelsNum = 0;
+        completedLevelsNum = 0;
+        if (worldProgress != nullptr) {
+            allLevelsNum = static_cast<int>(worldProgress->levelsProgress.size());
+            completedLevelsNum = GameProgress_GetCompletedLevelsNumber(game(), worldProgress.get());
+        }
+    } else if (n == 1 && worldState != kLocked) {
+        g().currentWorldId = worldId;
+        clicked = 1;
+        PlaySound(game(), 3);
+        setTimerSeconds(0, g().World_Level_panelClickReactionDelay);
+    }
+}
+
+void WorldPanel::onTimer(int n) {
+    if (n != 0) {
+        return;
+    }
+    if (auto* controller = rt().first<WorldSelectionRoomController>()) {
+        StartLeaveFade<LeaveRoomAnimation>(*controller, 1);
+    }
+}
+
+void WorldPanel::onDraw(DrawContext& dc) {
+    int frame = currentFrame();
+    dc.drawSprite(sprite, frame, x, y);
+    if (worldState == kLocked) {
+        dc.drawSprite(art().worldPanelLocked, 0, x, y);
+    } else {
+        dc.setColor(kWhite);
+        dc.setHAlign(HAlign::Center);
+        dc.setVAlign(VAlign::Middle);
+        dc.setFont(art().worldNameFont);
+        dc.drawText(x, y + WorldNamePosY, worldName);
+        dc.setFont(art().worldDetailsFont);
+        dc.drawText(x, y + WorldDetailsPosY,
+                    std::to_string(completedLevelsNum) + "/" + std::to_string(allLevelsNum));
+        dc.setHAlign(HAlign::Left);
+        dc.setVAlign(VAlign::Top);
+    }
+    if (clicked == 1) {
+        dc.drawSprite(art().worldPanelClicked, 0, x, y);
+    }
+}
+
+void WorldPanel::describe(FieldWriter& w) const {
+    w.field("WorldNamePosY", WorldNamePosY);
+    w.field("WorldDetailsPosY", WorldDetailsPosY);
+    w.field("worldId", worldId);
+    w.field("worldName", worldName);
+    w.field("worldState", worldState);
+    w.field("worldProgress", worldProgress != nullptr ? worldProgress->worldId : -1);
+    w.field("completedLevelsNum", completedLevelsNum);
+    w.field("allLevelsNum", allLevelsNum);
+    w.field("clicked", clicked);
+}
+
+// --- back button --------------------------------------------------------------------------------
+
+void WorldSelectionRoom_BackButton::onCreate() {
+    depth = kButtonDepth;
+    frameIndex = 0;
+    frameSpeed = 0;
+}
+
+void WorldSelectionRoom_BackButton::onPointerPressed() {
+    frameIndex = 1;
+}
+
+void WorldSelectionRoom_BackButton::onPointerLeft() {
+    frameIndex = 0;
+}
+
+void WorldSelectionRoom_BackButton::onPointerReleased() {
+    if (currentFrame() != 1) {
+        return;
+    }
+    frameIndex = 0;
+    PlaySound(game(), 1);
+    if (auto* controller = rt().first<WorldSelectionRoomController>()) {
+        StartLeaveFade<LeaveRoomAnimation>(*controller, 2);
+    }
+}
+
+}  // namespace tessera

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "save/Progress.hpp"
+#include "startup/EntityTypes.hpp"
+#include "startup/GameEntity.hpp"
+
+namespace tessera {
+
+// The world selection screen's controller: builds the screen and owns the timers that leave it
+// (timer 1: level selection; timer 2: the main menu) and the back key.
+class WorldSelectionRoomController : public GameEntity {
+  public:
+    static constexpr int kTypeNumber = type::WorldSelectionRoomController;
+    static constexpr const char* kTypeName = "WorldSelectionRoomController";
+
+    int backButtonPressed = 0;
+
+    void describe(FieldWriter& w) const override;
+
+  protected:
+    void onCreate() override;
+    void onTimer(int n) override;
+    void onBackPressed() override;
+    void onBackReleased() override;
+};
+
+// Builds the screen: a one-column grid over the whole view with a panel for every world of the
+// content, and the back button.
+void CreateWorldSelectionRoom(Game& game);
+
+// A world in the grid: its colour name and solved count, or the locked overlay.
+class WorldPanel : public GameEntity {
+  public:
+    static constexpr int kTypeNumber = type::WorldPanel;
+    static constexpr const char* kTypeName = "WorldPanel";
+
+    double WorldNamePosY = 120;
+    double WorldDetailsPosY = 153;
+    int worldId = -1;
+    std::string worldName;
+    int worldState = -1;
+    WorldProgressRef worldProgress;
+    int completedLevelsNum = -1;
+    int allLevelsNum = -1;
+    int clicked = 0;
+
+    void describe(FieldWriter& w) const override;
+
+  protected:
+    void onCreate() override;
+    // 0: frame and counts from the progress record; 1: tapped (from the grid).
+    void onUserEvent(int n) override;
+    void onTimer(int n) override;
+    void onDraw(DrawContext& dc) override;
+};
+
+class WorldSelectionRoom_BackButton : public GameEntity {
+  public:
+    static constexpr int kTypeNumber = type::WorldSelectionRoom_BackButton;
+    static constexpr const char* kTypeName = "WorldSelectionRoom_BackButton";
+
+  protected:
+    void onCreate() override;
+    void onPointerPressed() override;
+    void onPointerLeft() override;
+    void onPointerReleased() override;
+};
+
+}  // namespace tessera

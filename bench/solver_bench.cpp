@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <set>
+
+#include "tools/lib/Polyomino.hpp"
+#include "tools/lib/TilingSolver.hpp"
+
+namespace tessera::tools {
+namespace {
+
+TilingProblem PentominoRectangle(int columns, int rows) {
+    TilingProblem problem;
+    std::vector<Cell> cells;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            cells.push_back(Cell{c, r});
+        }
+    }
+    problem.region = Polyomino(std::move(cells));
+    std::set<Polyomino> free;
+    for (const Polyomino& p : FixedPolyominoes(5)) {
+        if (p.size() == 5) {
+            free.insert(FreeForm(p));
+        }
+    }
+    for (const Polyomino& p : free) {
+        problem.pieces.push_back(TilingPiece{Orientations(p, true)});
+    }
+    return problem;
+}
+
+// Every tiling of a rectangle by the twelve pentominoes in all their orientations.
+void BM_PentominoRectangle(benchmark::State& state) {
+    TilingProblem problem =
+        PentominoRectangle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    SolveResult result;
+    for (auto _ : state) {
+        result = SolveTiling(problem);
+        benchmark::DoNotOptimize(result.solutions);
+    }
+    state.counters["tilings"] = static_cast<double>(result.solutions);
+    state.counters["nodes"] = static_cast<double>(result.nodes);
+}
+BENCHMARK(BM_PentominoRectangle)->Args({10, 6})->Args({20, 3})->Unit(benchmark::kMillisecond);
+
+// The same search made to meet every tiling once (as with a solution limit or callback), so
+// that it cannot count by the rectangle's symmetries.
+void BM_PentominoRectangleEveryTiling(benchmark::State& state) {
+    TilingProblem problem =
+        PentominoRectangle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    SolveOptions options;
+    options.onSolution = [](const std::vector<PiecePlacement>&) { return true; };
+    SolveResult result;
+    for (auto _ : state) {
+        result = SolveTiling(problem, options);
+        benchmark::DoNotOptimize(result.solutions);
+    }
+    state.counters["tilings"] = static_cast<double>(result.solutions);
+    state.counters["nodes"] = static_cast<double>(result.nodes);
+}
+BENCHMARK(BM_PentominoRectangleEveryTiling)->Args({10, 6})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessera::tools
+
+BENCHMARK_MAIN();

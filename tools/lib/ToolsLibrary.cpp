@@ -1,2 +1,0 @@
-// The content tools' shared code lives beside this file.
-namespace tessera::tools {}

@@ -3,6 +3,7 @@
 #include "monetisation/FrequencyGate.hpp"
 #include "monetisation/RateAppButtons.hpp"
 #include "monetisation/RateAppPanel.hpp"
+#include "puzzle/LevelController.hpp"
 #include "save/Progress.hpp"
 #include "save/UserPreferences.hpp"
 
@@ -60,11 +61,9 @@ int RateAppPanelSteeringEnabled(Game& game) {
 }
 
 void ScheduleLevelCompletedPanel(Game& game, double seconds) {
-    for (Entity* e : game.rt.liveEntities()) {
-        if (e->typeNumber() == type::LevelController) {
-            e->setTimerSeconds(0, seconds);
-            return;
-        }
+    if (auto* controller = game.rt.first<LevelController>()) {
+        controller->setTimerSeconds(0, seconds);
+        return;
     }
     game.rt.log().write("Rate-app panel: no game screen to open the level-completed panel on");
 }

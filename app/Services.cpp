@@ -27,7 +27,7 @@ bool HasPhoneServices(OsKind os) {
 void InstallAds(Game& game) {
     bool failFromEnvironment = LoadFailuresFromEnvironment();
     Globals* g = &game.g;
-    LocalAdArt art{game.art.adBanner, game.art.interstitialCard, game.art.smallFont};
+    LocalAdArt art{game.art.adBanner, game.art.interstitialCard};
     auto ads = std::make_shared<LocalAdService>(game.rt, art, [g, failFromEnvironment] {
         return failFromEnvironment || g->AdsSimulateLoadFailures == 1;
     });

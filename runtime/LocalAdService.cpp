@@ -164,29 +164,16 @@ void LocalAdService::drawGui(DrawContext& dc) {
     if (cardShown_) {
         drawCard(dc);
     }
-    dc.resetState();
 }
 
+// The placeholder sprites carry their own captions.
 void LocalAdService::drawBanner(DrawContext& dc) const {
-    double w = width();
-    double h = height();
-    dc.drawSpriteStretched(art_.banner, 0, bannerX_, bannerY_, w, h, kWhite, 1);
-    dc.setFont(art_.font);
-    dc.setColor(Color{90, 90, 90});
-    dc.setHAlign(HAlign::Center);
-    dc.setVAlign(VAlign::Middle);
-    dc.drawText(bannerX_ + w / 2, bannerY_ + h / 2, "Test banner ad");
+    dc.drawSpriteStretched(art_.banner, 0, bannerX_, bannerY_, width(), height(), kWhite, 1);
 }
 
 void LocalAdService::drawCard(DrawContext& dc) const {
     Size gui = rt_.guiSize();
     dc.drawSpriteStretched(art_.card, 0, 0, 0, gui.width, gui.height, kWhite, 1);
-    dc.setFont(art_.font);
-    dc.setColor(Color{60, 60, 60});
-    dc.setHAlign(HAlign::Center);
-    dc.setVAlign(VAlign::Middle);
-    dc.drawText(gui.width / 2.0, gui.height / 2.0, "Test interstitial ad");
-    dc.drawText(gui.width / 2.0, gui.height * 0.75, "Tap to close");
 }
 
 }  // namespace tessera

@@ -12,7 +12,6 @@ namespace tessera {
 struct LocalAdArt {
     SpriteId banner = kNoSprite;  // stretched to the banner
     SpriteId card = kNoSprite;    // stretched over the whole screen-fixed layer
-    FontId font = kNoFont;        // the captions
 };
 
 // The ad services of a desktop run on phone rules: a visible banner placeholder in the

@@ -1,29 +1,66 @@
 #include "runtime/assets/Painters.hpp"
 
-#include <algorithm>
+#include <map>
+
+#include "runtime/assets/Art.hpp"
+#include "runtime/assets/PaintBleed.hpp"
 
 namespace tessera {
 
 namespace {
 
-// A flat stand-in: a light rounded card with a darker rim.
-void PaintCard(Image& img, const PaintRequest&) {
-    for (int y = 0; y < img.height; ++y) {
-        for (int x = 0; x < img.width; ++x) {
-            bool rim = x == 0 || y == 0 || x == img.width - 1 || y == img.height - 1;
-            std::uint8_t* p = img.pixel(x, y);
-            p[0] = rim ? 60 : 200;
-            p[1] = rim ? 60 : 200;
-            p[2] = rim ? 60 : 200;
-            p[3] = 255;
-        }
-    }
+using PaintFunction = void (*)(Image&, const PaintRequest&);
+
+const std::map<std::string, PaintFunction>& PainterTable() {
+    static const std::map<std::string, PaintFunction> kTable{
+        {"loading_logo", PaintLoadingLogo},
+        {"solution_tile", PaintSolutionTile},
+        {"block_square", PaintBlockSquare},
+        {"block_square_mask", PaintBlockSquareMask},
+        {"block_border", PaintBlockBorder},
+        {"board_frame", PaintBoardFrame},
+        {"game_back_button", PaintGameBackButton},
+        {"level_completed_sign", PaintLevelCompletedSign},
+        {"title", PaintTitle},
+        {"button_play", PaintPlayButton},
+        {"button_sound", PaintSoundButton},
+        {"world_panel", PaintWorldPanel},
+        {"world_panel_locked", PaintWorldPanelLocked},
+        {"world_panel_clicked", PaintWorldPanelClicked},
+        {"world_back_button", PaintWorldBackButton},
+        {"level_panel", PaintLevelPanel},
+        {"level_padlock", PaintLevelPadlock},
+        {"level_panel_clicked", PaintLevelPanelClicked},
+        {"level_solved_mark", PaintLevelSolvedMark},
+        {"level_back_button", PaintLevelBackButton},
+        {"rate_app_panel", PaintRateAppPanel},
+        {"rate_now_button", PaintRateNowButton},
+        {"maybe_later_button", PaintMaybeLaterButton},
+        {"clear_data_button", PaintClearDataButton},
+        {"grid_area", PaintGridArea},
+        {"ad_banner", PaintAdBanner},
+        {"interstitial_card", PaintInterstitialCard},
+        {"background_image_0", PaintBackgroundImage0},
+        {"background_image_1", PaintBackgroundImage1},
+        {"background_image_2", PaintBackgroundImage2},
+    };
+    return kTable;
 }
 
 }  // namespace
 
-SpritePainter PainterFor(const std::string&) {
-    return PaintCard;
+SpritePainter PainterFor(const std::string& spriteName) {
+    const auto& table = PainterTable();
+    auto it = table.find(spriteName);
+    if (it == table.end()) {
+        // A sprite without art stays transparent rather than showing something made up.
+        return [](Image&, const PaintRequest&) {};
+    }
+    PaintFunction paint = it->second;
+    return [paint](Image& image, const PaintRequest& request) {
+        paint(image, request);
+        BleedIntoTransparent(image);
+    };
 }
 
 }  // namespace tessera

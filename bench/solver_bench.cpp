@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "tools/lib/Cutter.hpp"
 #include "tools/lib/Polyomino.hpp"
+#include "tools/lib/Silhouettes.hpp"
 #include "tools/lib/TilingSolver.hpp"
 
 namespace tessera::tools {
@@ -59,6 +61,51 @@ void BM_PentominoRectangleEveryTiling(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(result.nodes);
 }
 BENCHMARK(BM_PentominoRectangleEveryTiling)->Args({10, 6})->Unit(benchmark::kMillisecond);
+
+// A level as the generator makes them: the largest pictures cut into 8 to 10 fixed blocks,
+// every solution counted (what a level's verdict needs).
+CutGoal LargeLevelGoal() {
+    CutGoal goal;
+    goal.minBlocks = 8;
+    goal.maxBlocks = 10;
+    goal.minSquares = 2;
+    goal.attempts = 40;
+    return goal;
+}
+
+void BM_CountLevelSolutions(benchmark::State& state) {
+    const char* pictures[] = {"heart", "butterfly", "castle_big", "fish"};
+    Polyomino silhouette = SilhouetteCells(*FindSilhouettePicture(pictures[state.range(0)]));
+    std::optional<Cut> cut =
+        CutSilhouette(silhouette, GeneratedShapeLibrary(), LargeLevelGoal(), 11);
+    if (!cut) {
+        state.SkipWithError("no cut");
+        return;
+    }
+    TilingProblem problem = LevelProblem(silhouette, cut->blocks);
+    SolveResult result;
+    for (auto _ : state) {
+        result = SolveTiling(problem);
+        benchmark::DoNotOptimize(result.solutions);
+    }
+    state.SetLabel(pictures[state.range(0)]);
+    state.counters["blocks"] = static_cast<double>(cut->blocks.size());
+    state.counters["solutions"] = static_cast<double>(result.solutions);
+    state.counters["nodes"] = static_cast<double>(result.nodes);
+}
+BENCHMARK(BM_CountLevelSolutions)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// One whole cut: partitions tried, each proven by the solver.
+void BM_CutLargeSilhouette(benchmark::State& state) {
+    Polyomino heart = SilhouetteCells(*FindSilhouettePicture("heart"));
+    ShapeLibrary shapes = GeneratedShapeLibrary();
+    CutGoal goal = LargeLevelGoal();
+    for (auto _ : state) {
+        std::optional<Cut> cut = CutSilhouette(heart, shapes, goal, 3);
+        benchmark::DoNotOptimize(cut);
+    }
+}
+BENCHMARK(BM_CutLargeSilhouette)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessera::tools

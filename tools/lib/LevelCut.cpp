@@ -1,0 +1,60 @@
+#include "tools/lib/LevelCut.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessera::tools {
+
+namespace {
+
+void CountPairs(const std::vector<CutBlock>& blocks, Difficulty* d) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        for (size_t j = i + 1; j < blocks.size(); ++j) {
+            const Polyomino a = blocks[i].shape.normalized();
+            const Polyomino b = blocks[j].shape.normalized();
+            if (a == b) {
+                ++d->twinPairs;
+            } else if (FreeForm(a) == FreeForm(b)) {
+                ++d->lookAlikePairs;
+            }
+        }
+    }
+}
+
+double Score(const Difficulty& d) {
+    double solutions = static_cast<double>(std::max<std::uint64_t>(d.solutions, 1));
+    return d.blocks + 0.5 * d.largest + 0.75 * d.lookAlikePairs +
+           0.5 * std::log2(static_cast<double>(d.nodes) + 1) - 0.75 * std::log2(solutions);
+}
+
+}  // namespace
+
+TilingProblem LevelProblem(const Polyomino& silhouette, const std::vector<CutBlock>& blocks) {
+    TilingProblem problem{silhouette, {}};
+    for (const CutBlock& b : blocks) {
+        problem.pieces.push_back(TilingPiece{{b.shape}});
+    }
+    return problem;
+}
+
+Difficulty MeasureDifficulty(const Polyomino& silhouette, const std::vector<CutBlock>& blocks,
+                             std::uint64_t solutionLimit, std::uint64_t nodeLimit) {
+    Difficulty d;
+    d.blocks = static_cast<int>(blocks.size());
+    for (const CutBlock& b : blocks) {
+        d.squares += b.shape.size();
+        d.largest = std::max(d.largest, b.shape.size());
+    }
+    CountPairs(blocks, &d);
+    SolveOptions options;
+    options.solutionLimit = solutionLimit;
+    options.nodeLimit = nodeLimit;
+    SolveResult r = SolveTiling(LevelProblem(silhouette, blocks), options);
+    d.solutions = r.solutions;
+    d.nodes = r.nodes;
+    d.exact = r.exact();
+    d.score = Score(d);
+    return d;
+}
+
+}  // namespace tessera::tools

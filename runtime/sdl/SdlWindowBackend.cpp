@@ -5,9 +5,9 @@
 
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/sdl/Canvas.hpp"
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/Letterbox.hpp"
+#include "runtime/sdl/SdlCanvas.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "runtime/sdl/SoundPlayer.hpp"
 
@@ -16,6 +16,26 @@ namespace tessera {
 namespace {
 
 constexpr const char* kTitle = "Tessera";
+
+// True when the renderer just made draws through an OpenGL that runs on the processor
+// (Mesa's llvmpipe or softpipe, as on a machine or virtual display without a GPU).
+bool OpenGlRunsOnTheCpu() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    SDL_Window* current = SDL_GL_GetCurrentWindow();
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (current == nullptr || getString == nullptr) {
+        return false;
+    }
+    const unsigned char* name = getString(kGlRenderer);
+    if (name == nullptr) {
+        return false;
+    }
+    std::string renderer(reinterpret_cast<const char*>(name));
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos ||
+           renderer.find("Software Rasterizer") != std::string::npos;
+}
 
 bool IsBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
@@ -53,6 +73,13 @@ bool SdlWindowBackend::start() {
     }
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+        OpenGlRunsOnTheCpu()) {
+        // OpenGL emulated on the processor costs several times what SDL's own software
+        // renderer does; take that one unless the player chose a driver.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (renderer_ == nullptr) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -62,7 +89,8 @@ bool SdlWindowBackend::start() {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                     (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         log_->write(std::string("Window renderer: ") + info.name + (vsync ? " (vsync)" : ""));
     }
     SDL_AddEventWatch(&SdlWindowBackend::Watch, this);
@@ -90,7 +118,7 @@ SdlWindowBackend::~SdlWindowBackend() {
 void SdlWindowBackend::attach(Runtime& rt) {
     rt_ = &rt;
     log_ = &rt.log();
-    canvas_ = std::make_unique<Canvas>(renderer_, rt.assets(), rt.log(), FontFolders(dataDir_));
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, rt.assets(), rt.log(), FontFolders(dataDir_));
 }
 
 int SdlWindowBackend::Watch(void* self, SDL_Event* e) {
@@ -370,8 +398,7 @@ void SdlWindowBackend::setWindowSize(Size size) {
 
 void SdlWindowBackend::prepareSprite(SpriteId sprite, int frame) {
     if (canvas_ != nullptr && rt_ != nullptr) {
-        canvas_->prepareSprite(sprite, frame, rt_->portSpaceSize(), outputSize(),
-                               rt_->vectorAntialiasing());
+        canvas_->prepareSprite(sprite, frame, rt_->portSpaceSize(), outputSize());
     }
 }
 

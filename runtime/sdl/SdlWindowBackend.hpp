@@ -13,7 +13,7 @@
 
 namespace tessera {
 
-class Canvas;
+class SdlCanvas;
 class Log;
 class SoundPlayer;
 
@@ -65,7 +65,7 @@ class SdlWindowBackend : public Backend {
     Size requested_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<SoundPlayer> sound_;
     bool soundTried_ = false;
     bool sdlStarted_ = false;

@@ -5,7 +5,7 @@
 
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/sdl/Canvas.hpp"
+#include "runtime/sdl/SdlCanvas.hpp"
 
 namespace tessera {
 
@@ -37,7 +37,7 @@ struct SoftwareRasterizer::Impl {
     std::vector<std::string> fontFolders;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<SdlCanvas> canvas;
     const AssetRegistry* assets = nullptr;
     Size size;
 
@@ -79,7 +79,7 @@ struct SoftwareRasterizer::Impl {
             release();
             return false;
         }
-        canvas = std::make_unique<Canvas>(renderer, a, log, fontFolders);
+        canvas = std::make_unique<SdlCanvas>(renderer, a, log, fontFolders);
         assets = &a;
         size = s;
         return true;
@@ -95,13 +95,21 @@ Size RasterSize(const DrawList& list) {
     return list.guiSize.width > 0 && list.guiSize.height > 0 ? list.guiSize : list.portSize;
 }
 
-std::optional<Image> SoftwareRasterizer::render(const DrawList& list, const AssetRegistry& assets,
-                                                Size output, std::string* error) {
+bool SoftwareRasterizer::draw(const DrawList& list, const AssetRegistry& assets, Size output,
+                              std::string* error) {
     if (!impl_->ensure(assets, output, error)) {
-        return std::nullopt;
+        return false;
     }
     impl_->canvas->draw(list, output);
     SDL_RenderPresent(impl_->renderer);
+    return true;
+}
+
+std::optional<Image> SoftwareRasterizer::render(const DrawList& list, const AssetRegistry& assets,
+                                                Size output, std::string* error) {
+    if (!draw(list, assets, output, error)) {
+        return std::nullopt;
+    }
     std::optional<Image> img = ToImage(impl_->surface);
     if (!img) {
         SetError(error, std::string("the picture cannot be read: ") + SDL_GetError());
@@ -117,8 +125,7 @@ bool SoftwareRasterizer::savePng(const Runtime& rt, const std::string& path, std
 void SoftwareRasterizer::prepareSprite(const Runtime& rt, SpriteId sprite, int frame) {
     Size output = rt.guiSize();
     if (impl_->ensure(rt.assets(), output, nullptr)) {
-        impl_->canvas->prepareSprite(sprite, frame, rt.portSpaceSize(), output,
-                                     rt.vectorAntialiasing());
+        impl_->canvas->prepareSprite(sprite, frame, rt.portSpaceSize(), output);
     }
 }
 

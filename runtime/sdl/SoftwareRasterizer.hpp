@@ -24,6 +24,8 @@ class SoftwareRasterizer : public Rasterizer {
     bool savePng(const Runtime& rt, const std::string& path, std::string* error) override;
     void prepareSprite(const Runtime& rt, SpriteId sprite, int frame) override;
 
+    // Draws a draw list at the output size and keeps the pixels inside (a window's frame).
+    bool draw(const DrawList& list, const AssetRegistry& assets, Size output, std::string* error);
     // Draws a draw list into a picture of the output size; nothing when that cannot be done.
     std::optional<Image> render(const DrawList& list, const AssetRegistry& assets, Size output,
                                 std::string* error);

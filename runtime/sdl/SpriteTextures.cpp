@@ -78,31 +78,65 @@ SpriteTextures::Texture SpriteTextures::paint(const SpriteInfo& info, int frame,
                                               bool antialias) {
     int w = std::clamp(static_cast<int>(std::lround(info.width * scale)), 1, kMaxTextureSide);
     int h = std::clamp(static_cast<int>(std::lround(info.height * scale)), 1, kMaxTextureSide);
-    Image img(w, h);
+    auto img = std::make_shared<Image>(w, h);
     if (info.paint) {
-        info.paint(img, PaintRequest{frame, scale, antialias});
+        info.paint(*img, PaintRequest{frame, scale, antialias});
     }
-    if (img.width != w || img.height != h ||
-        img.rgba.size() != static_cast<std::size_t>(w) * h * 4) {
+    if (img->width != w || img->height != h ||
+        img->rgba.size() != static_cast<std::size_t>(w) * h * 4) {
         return {};  // a painter that changed the picture's size paints nothing
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), w, h, 32, w * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        return {};
-    }
     Texture tex;
-    tex.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (tex.texture == nullptr) {
-        return {};
-    }
-    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex.texture, SDL_ScaleModeLinear);
     tex.width = w;
     tex.height = h;
     tex.scale = static_cast<double>(w) / info.width;
+    tex.part = info.nineSlice > 0 ? SDL_Rect{0, 0, w, h} : OpaquePart(*img);
+    if (tex.part.w <= 0 || tex.part.h <= 0) {
+        return tex;
+    }
+    tex.texture = MakeTexture(renderer_, *img, tex.part);
+    if (info.nineSlice > 0) {
+        tex.picture = std::move(img);
+    }
     return tex;
+}
+
+SDL_Rect OpaquePart(const Image& img) {
+    int left = img.width;
+    int right = -1;
+    int top = img.height;
+    int bottom = -1;
+    for (int y = 0; y < img.height; ++y) {
+        const std::uint8_t* row = img.pixel(0, y);
+        for (int x = 0; x < img.width; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    if (right < left) {
+        return SDL_Rect{0, 0, 0, 0};
+    }
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part) {
+    auto* pixels = const_cast<std::uint8_t*>(img.pixel(part.x, part.y));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, part.w, part.h, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
 }
 
 }  // namespace tessera

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <deque>
+#include <memory>
 #include <unordered_map>
+
+#include "runtime/Image.hpp"
 
 #include "runtime/Assets.hpp"
 
@@ -20,10 +23,15 @@ class SpriteTextures {
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
+        SDL_Texture* texture = nullptr;  // null: nothing to draw (unknown or fully clear)
+        int width = 0;                   // the whole painted picture
         int height = 0;
-        double scale = 1;  // texture pixels per sprite pixel
+        double scale = 1;  // picture pixels per sprite pixel
+        // The part of the picture that the texture holds: clear margins are cut off, so that
+        // drawing never blends pixels that change nothing.
+        SDL_Rect part{0, 0, 0, 0};
+        // Nine-slice sprites keep their picture, to be stretched into new sizes.
+        std::shared_ptr<const Image> picture;
     };
     // The frame's texture, painted now if it is not ready. Null texture for an unknown sprite.
     Texture get(SpriteId sprite, int frame, double scale, bool antialias);
@@ -52,5 +60,10 @@ class SpriteTextures {
     std::unordered_map<Key, Texture, KeyHash> textures_;
     std::deque<int> recentScales_;  // most recent first
 };
+
+// The smallest rectangle that holds every pixel that is not fully clear (empty if none is).
+SDL_Rect OpaquePart(const Image& img);
+// A texture of one part of a picture, blended and smoothly scaled when drawn.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part);
 
 }  // namespace tessera

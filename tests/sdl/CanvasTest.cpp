@@ -109,6 +109,13 @@ TEST(CanvasTest, KnownDrawListGivesKnownPixels) {
     tinted.y = 5;
     tinted.color = Color{255, 255, 0};
     list.commands.push_back(tinted);
+    DrawCommand mirrored;
+    mirrored.kind = DrawCommand::Kind::Sprite;
+    mirrored.sprite = half;
+    mirrored.x = 6;
+    mirrored.y = 8;
+    mirrored.xscale = -1;
+    list.commands.push_back(mirrored);
     DrawCommand stretched;
     stretched.kind = DrawCommand::Kind::Sprite;
     stretched.sprite = card;
@@ -150,6 +157,8 @@ TEST(CanvasTest, KnownDrawListGivesKnownPixels) {
         {12, 16, red, "just past the rectangle"},
         {25, 17, Rgb{255, 255, 0}, "tinted half of the sprite"},
         {30, 17, red, "clear half of the sprite"},
+        {13, 25, white, "mirrored sprite: its white half on the right"},
+        {9, 25, red, "mirrored sprite: its clear half on the left"},
         {41, 15, Rgb{0, 255, 0}, "nine-slice corner"},
         {58, 15, Rgb{0, 255, 0}, "nine-slice top edge"},
         {50, 26, Rgb{0, 0, 255}, "nine-slice middle (a plain stretch would show the rim here)"},

@@ -187,17 +187,24 @@ class BitboardSearch {
         byAnchor[std::countr_zero(mask)].push_back(BitPlacement{mask, at.kind, position});
     }
 
+    // Each anchor's placements are already in kind order, so one pass per key fills the
+    // key's list and marks where each kind starts.
     void index(const std::vector<std::vector<BitPlacement>>& byAnchor) {
         start_.assign(slot(kMaxBits, 0, 0) + 1, 0);
         for (int anchor = 0; anchor < kMaxBits; ++anchor) {
             for (int key = 0; key < kKeys; ++key) {
-                for (int k = 0; k <= kindCount_; ++k) {
-                    start_[slot(anchor, key, k)] = static_cast<int>(placements_.size());
-                    for (const BitPlacement& p : byAnchor[anchor]) {
-                        if (k < kindCount_ && p.kind == k && (keyOf(p.mask, anchor) & key) == 0) {
-                            placements_.push_back(p);
-                        }
+                int kind = 0;
+                for (const BitPlacement& p : byAnchor[anchor]) {
+                    if ((keyOf(p.mask, anchor) & key) != 0) {
+                        continue;
                     }
+                    for (; kind <= p.kind; ++kind) {
+                        start_[slot(anchor, key, kind)] = static_cast<int>(placements_.size());
+                    }
+                    placements_.push_back(p);
+                }
+                for (; kind <= kindCount_; ++kind) {
+                    start_[slot(anchor, key, kind)] = static_cast<int>(placements_.size());
                 }
             }
         }

@@ -1,7 +1,6 @@
 #include "tools/lib/TilingSymmetry.hpp"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace tessera::tools {
@@ -65,23 +64,28 @@ std::vector<int> ProblemSymmetries(const TilingProblem& problem,
     return result;
 }
 
-// Every placement of the kind inside the region, by the cells it covers.
-std::map<Polyomino, KindPlacement> PlacementsOf(const TilingProblem& problem, const PieceKind& kind,
-                                                int kindIndex) {
-    std::map<Polyomino, KindPlacement> result;
-    const Polyomino& region = problem.region;
+// Every placement of the kind inside the region.
+std::vector<KindPlacement> PlacementsOf(const Polyomino& region, const PieceKind& kind,
+                                        int kindIndex) {
+    std::vector<KindPlacement> result;
+    int left = region.minColumn();
+    int top = region.minRow();
+    int right = left + region.width();
+    int bottom = top + region.height();
     for (int o = 0; o < static_cast<int>(kind.orientations.size()); ++o) {
         const Polyomino& shape = kind.orientations[o];
-        for (int y = region.minRow() - shape.minRow();
-             y <= region.minRow() + region.height() - shape.minRow() - shape.height(); ++y) {
-            for (int x = region.minColumn() - shape.minColumn();
-                 x <= region.minColumn() + region.width() - shape.minColumn() - shape.width();
-                 ++x) {
-                Polyomino cells = shape.translated(x, y);
-                bool inside = std::all_of(cells.cells().begin(), cells.cells().end(),
-                                          [&region](Cell c) { return region.contains(c); });
+        int fromX = left - shape.minColumn();
+        int toX = right - shape.minColumn() - shape.width();
+        int fromY = top - shape.minRow();
+        int toY = bottom - shape.minRow() - shape.height();
+        for (int y = fromY; y <= toY; ++y) {
+            for (int x = fromX; x <= toX; ++x) {
+                bool inside = std::all_of(shape.cells().begin(), shape.cells().end(),
+                                          [&region, x, y](Cell c) {
+                                              return region.contains(Cell{c.column + x, c.row + y});
+                                          });
                 if (inside) {
-                    result.emplace(cells, KindPlacement{kindIndex, PiecePlacement{o, x, y}});
+                    result.push_back(KindPlacement{kindIndex, PiecePlacement{o, x, y}});
                 }
             }
         }
@@ -89,12 +93,20 @@ std::map<Polyomino, KindPlacement> PlacementsOf(const TilingProblem& problem, co
     return result;
 }
 
-std::vector<PlacementOrbit> Orbits(const TilingProblem& problem,
-                                   const std::map<Polyomino, KindPlacement>& placements,
+std::vector<PlacementOrbit> Orbits(const TilingProblem& problem, const PieceKind& kind,
+                                   const std::vector<KindPlacement>& placements,
                                    const std::vector<int>& symmetries) {
     std::vector<PlacementOrbit> orbits;
+    if (symmetries.size() == 1) {
+        for (const KindPlacement& p : placements) {
+            orbits.push_back(PlacementOrbit{p, 1});
+        }
+        return orbits;
+    }
     std::set<Polyomino> seen;
-    for (const auto& [cells, placement] : placements) {
+    for (const KindPlacement& p : placements) {
+        const PiecePlacement& at = p.placement;
+        Polyomino cells = kind.orientations[at.orientation].translated(at.column, at.row);
         if (seen.count(cells) != 0) {
             continue;
         }
@@ -103,7 +115,7 @@ std::vector<PlacementOrbit> Orbits(const TilingProblem& problem,
             orbit.insert(MapInRegion(s, cells, problem.region));
         }
         seen.insert(orbit.begin(), orbit.end());
-        orbits.push_back(PlacementOrbit{placement, static_cast<int>(orbit.size())});
+        orbits.push_back(PlacementOrbit{p, static_cast<int>(orbit.size())});
     }
     return orbits;
 }
@@ -120,7 +132,7 @@ std::optional<RootSplit> SplitRoot(const TilingProblem& problem,
             continue;
         }
         std::vector<PlacementOrbit> orbits =
-            Orbits(problem, PlacementsOf(problem, kinds[k], k), symmetries);
+            Orbits(problem, kinds[k], PlacementsOf(problem.region, kinds[k], k), symmetries);
         if (!best || orbits.size() < best->orbits.size()) {
             best = RootSplit{k, std::move(orbits)};
         }

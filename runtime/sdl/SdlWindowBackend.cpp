@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
@@ -16,6 +17,12 @@ namespace tessera {
 namespace {
 
 constexpr const char* kTitle = "Tessera";
+
+// False when the machine has no graphics device at all, so that OpenGL could only be emulated.
+bool MayHaveGpu() {
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+}
 
 // True when the renderer just made draws through an OpenGL that runs on the processor
 // (Mesa's llvmpipe or softpipe, as on a machine or virtual display without a GPU).
@@ -71,10 +78,12 @@ bool SdlWindowBackend::start() {
         log_->write(std::string("The window cannot be opened: ") + SDL_GetError());
         return false;
     }
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
-        OpenGlRunsOnTheCpu()) {
+    bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (chosen || MayHaveGpu()) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (renderer_ != nullptr && !chosen && OpenGlRunsOnTheCpu()) {
         // OpenGL emulated on the processor costs several times what SDL's own software
         // renderer does; take that one unless the player chose a driver.
         SDL_DestroyRenderer(renderer_);

@@ -35,8 +35,9 @@ done
 # The installed program opens its content from the installed data folder, never from the
 # source tree the build came from.
 [[ -f "$source_root/data/levels.ini" ]] || fail "the source tree has no data/levels.ini"
-strace -f -qq -e trace=openat -o "$work/trace.txt" \
-    "$prefix/bin/tessera" --headless --quiet --frames 5 --save-dir "$work/save"
+# (LeakSanitizer cannot run under strace: a sanitizer build skips its leak check here.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -qq -e trace=openat -o "$work/trace.txt" "$prefix/bin/tessera" --headless --quiet --frames 5 --save-dir "$work/save"
 grep -E "\"$prefix/share/tessera/+levels.ini\".*= [0-9]+$" "$work/trace.txt" > /dev/null ||
     fail "the installed program did not read $prefix/share/tessera/levels.ini"
 source_data=$(cd "$source_root/data" && pwd)

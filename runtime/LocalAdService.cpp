@@ -129,6 +129,16 @@ bool LocalAdService::capturePointer(const InputState& input) {
     return true;
 }
 
+bool LocalAdService::captureBackKey(const InputState& input) {
+    if (!cardShown_) {
+        return false;
+    }
+    if (input.backReleased) {
+        closeCard();
+    }
+    return true;
+}
+
 void LocalAdService::closeCard() {
     record("interstitial.closed");
     cardShown_ = false;

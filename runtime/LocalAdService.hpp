@@ -38,6 +38,8 @@ class LocalAdService : public AdService, public Overlay {
     double builtInAdHeight() override;
 
     bool capturePointer(const InputState& input) override;
+    // The back key closes a shown interstitial, as it does on a phone, and goes no further.
+    bool captureBackKey(const InputState& input) override;
     void step() override;
     void drawGui(DrawContext& dc) override;
 

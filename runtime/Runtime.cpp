@@ -143,6 +143,13 @@ void Runtime::runPointer() {
 }
 
 void Runtime::runBackKey() {
+    bool captured = false;
+    for (const auto& overlay : overlays_) {
+        captured = overlay->captureBackKey(input_) || captured;
+    }
+    if (captured) {
+        return;
+    }
     if (input_.backPressed) {
         forEachLive([](Entity& e) { e.onBackPressed(); });
     }

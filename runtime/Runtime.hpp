@@ -64,6 +64,8 @@ class Overlay {
     virtual ~Overlay() = default;
     // Runs right after the frame's input is read; true swallows the pointer for this frame.
     virtual bool capturePointer(const InputState&) { return false; }
+    // Runs before the back key reaches the entities; true keeps it from them this frame.
+    virtual bool captureBackKey(const InputState&) { return false; }
     // Runs once per frame, after drawing; service messages posted here arrive in the next frame.
     virtual void step() {}
     virtual void drawGui(DrawContext&) {}

@@ -102,6 +102,20 @@ TEST(Interstitial, PressThatBeganBeforeTheCardDoesNotCloseIt) {
     EXPECT_FALSE(s.ads()->interstitialShown());
 }
 
+TEST(Interstitial, TheBackKeyClosesTheCardAndGoesNoFurther) {
+    MonetisationStage s(OsKind::Android);
+    Ads_Create(s.game);
+    s.frames(LocalAdService::kLoadFrames + 1);
+    InterstitialAd_Show(s.game);
+    FrameInput back;
+    back.backDown = true;
+    s.frames(1, back);
+    EXPECT_TRUE(s.ads()->interstitialShown()) << "closed on the key's release";
+    s.frames(1);
+    EXPECT_FALSE(s.ads()->interstitialShown());
+    EXPECT_EQ(LoadRequests(s), 2);
+}
+
 TEST(Interstitial, DueButNotLoadedShowsNothing) {
     MonetisationStage s(OsKind::Android);
     Ads_Create(s.game);

@@ -82,6 +82,8 @@ void SdlCanvas::draw(const DrawList& list, Size output) {
     SDL_RenderClear(renderer_);
     Letterbox portBox = Letterbox::Fit(list.portSize, output);
     Letterbox guiBox = Letterbox::Fit(list.guiSize, output);
+    settle(output);
+    paintRatio_ = Letterbox::Fit(list.portSize, settled_).scale / portBox.scale;
     Rect wholePort{0, 0, static_cast<double>(list.portSize.width),
                    static_cast<double>(list.portSize.height)};
     Rect wholeGui{0, 0, static_cast<double>(list.guiSize.width),
@@ -120,6 +122,21 @@ void SdlCanvas::prepareSprite(SpriteId sprite, int frame, Size portSize, Size ou
     sprites_.get(sprite, frame, Letterbox::Fit(portSize, output).scale, true);
 }
 
+// While the output keeps changing size (a window being resized), sprites keep the pictures of
+// the last settled size, scaled; they are painted afresh once the size has held for a moment.
+void SdlCanvas::settle(Size output) {
+    constexpr int kCalmFrames = 15;
+    if (calmFrames_ < 0) {
+        settled_ = lastOutput_ = output;
+        calmFrames_ = kCalmFrames;
+    } else if (!(output == lastOutput_)) {
+        lastOutput_ = output;
+        calmFrames_ = 0;
+    } else if (calmFrames_ < kCalmFrames && ++calmFrames_ == kCalmFrames) {
+        settled_ = output;
+    }
+}
+
 void SdlCanvas::begin(const Rect& area, const Rect& port, const Letterbox& box) {
     mapping_ = ViewMapping{area, port, box};
     mapping_.portInOutput(&clip_.x, &clip_.y, &clip_.w, &clip_.h);
@@ -144,7 +161,8 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     if (hidden_ || info == nullptr || alpha == 0) {
         return;
     }
-    SpriteTextures::Texture tex = sprites_.get(c.sprite, c.frame, mapping_.scaleX(), antialias);
+    SpriteTextures::Texture tex =
+        sprites_.get(c.sprite, c.frame, mapping_.scaleX() * paintRatio_, antialias);
     if (tex.texture == nullptr) {
         return;
     }

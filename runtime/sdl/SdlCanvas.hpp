@@ -43,6 +43,7 @@ class SdlCanvas {
         long long lastUsed;
     };
 
+    void settle(Size output);
     void begin(const Rect& area, const Rect& port, const Letterbox& box);
     void clear(Color c);
     void sprite(const DrawCommand& c, bool antialias);
@@ -60,6 +61,10 @@ class SdlCanvas {
     SDL_Texture* white_ = nullptr;
     std::vector<Stretch> stretches_;  // nine-slice sprites stretched to the sizes in use
     long long frame_ = 0;
+    Size lastOutput_;
+    Size settled_;
+    int calmFrames_ = -1;    // -1: nothing drawn yet
+    double paintRatio_ = 1;  // settled scale / current scale
     ViewMapping mapping_;
     SDL_Rect clip_{0, 0, 0, 0};
     bool hidden_ = false;  // the current view's port has no pixels in the output

@@ -33,8 +33,10 @@ void PaintLevelPadlock(Image& image, const PaintRequest& request);
 void PaintLevelPanelClicked(Image& image, const PaintRequest& request);
 void PaintLevelSolvedMark(Image& image, const PaintRequest& request);
 
-// Lettered pieces: ArtTitle.cpp
+// The title: ArtTitle.cpp
 void PaintTitle(Image& image, const PaintRequest& request);
+
+// The logo, the level-completed badge and the rate-app card: ArtBadges.cpp
 void PaintLoadingLogo(Image& image, const PaintRequest& request);
 void PaintLevelCompletedSign(Image& image, const PaintRequest& request);
 void PaintRateAppPanel(Image& image, const PaintRequest& request);

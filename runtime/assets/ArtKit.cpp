@@ -139,14 +139,6 @@ Shape SpeakerWaves(double cx, double cy, double size, double stroke) {
     return Unite(Arc(ox, cy, 0.2 * s, stroke, -a, a), Arc(ox, cy, 0.4 * s, stroke, -a, a));
 }
 
-Shape CheckMark(double cx, double cy, double size, double stroke) {
-    double h = size / 2;
-    return Polyline({{cx - h * 0.75, cy + h * 0.02},
-                     {cx - h * 0.22, cy + h * 0.52},
-                     {cx + h * 0.78, cy - h * 0.5}},
-                    stroke);
-}
-
 void PaintPadlock(Canvas& canvas, double cx, double cy, double size, Rgba colour) {
     double s = size;
     double bodyTop = cy - 0.06 * s;

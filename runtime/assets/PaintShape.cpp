@@ -197,14 +197,6 @@ Shape Subtract(const Shape& a, const Shape& b) {
         a.joined() || b.joined());
 }
 
-Shape HalfPlane(Vec2 a, Vec2 b, Bounds bounds) {
-    Vec2 dir = Sub(b, a);
-    double len = Length(dir.x, dir.y);
-    // Outward normal points to the right of the walking direction.
-    Vec2 n = len > 0 ? Vec2{-dir.y / len, dir.x / len} : Vec2{0, 1};
-    return Shape(bounds, [a, n](Vec2 p) { return Dot(Sub(p, a), n); });
-}
-
 Shape RoundRect(double left, double top, double width, double height, double radius) {
     double hw = width / 2;
     double hh = height / 2;
@@ -225,16 +217,6 @@ Shape Rect(double left, double top, double width, double height) {
 Shape Circle(double cx, double cy, double radius) {
     return Shape(Bounds{cx - radius, cy - radius, cx + radius, cy + radius},
                  [=](Vec2 p) { return Length(p.x - cx, p.y - cy) - radius; });
-}
-
-Shape Ellipse(double cx, double cy, double rx, double ry) {
-    return Shape(Bounds{cx - rx, cy - ry, cx + rx, cy + ry}, [=](Vec2 p) {
-        double x = p.x - cx;
-        double y = p.y - cy;
-        double k0 = Length(x / rx, y / ry);
-        double k1 = Length(x / (rx * rx), y / (ry * ry));
-        return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(rx, ry);
-    });
 }
 
 Shape Polygon(std::vector<Vec2> points) {

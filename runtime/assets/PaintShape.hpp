@@ -59,14 +59,9 @@ Shape Intersect(const Shape& a, const Shape& b);
 // `a` with `b` cut out of it.
 Shape Subtract(const Shape& a, const Shape& b);
 
-// The area above the line through `a` and `b` on its left-hand side, walking from a to b (in
-// y-down sprite coordinates, "left" of a rightward line is up), clipped to `bounds`.
-Shape HalfPlane(Vec2 a, Vec2 b, Bounds bounds);
-
 Shape RoundRect(double left, double top, double width, double height, double radius);
 Shape Rect(double left, double top, double width, double height);
 Shape Circle(double cx, double cy, double radius);
-Shape Ellipse(double cx, double cy, double rx, double ry);
 // A closed polygon, in either winding.
 Shape Polygon(std::vector<Vec2> points);
 // A straight stroke with round caps.

@@ -35,10 +35,8 @@ void HeadlessBackend::setWindowSize(Size size) {
     window_ = size;
 }
 
-void HeadlessBackend::prepareSprite(SpriteId sprite, int frame) {
-    if (rasterizer_ != nullptr && rt_ != nullptr) {
-        rasterizer_->prepareSprite(*rt_, sprite, frame);
-    }
+void HeadlessBackend::prepareSprite(SpriteId, int) {
+    // Headless runs paint a sprite only when a screenshot needs it: most never take one.
 }
 
 FrameInput HeadlessBackend::poll(const Runtime&) {

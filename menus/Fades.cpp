@@ -215,16 +215,13 @@ void LeaveGameRoomAnimation::onCreate() {
 
 void RegisterFadeTypes(Game& game) {
     Runtime& rt = game.rt;
-    rt.registerType(EnterRoomAnimation::kTypeNumber, EnterRoomAnimation::kTypeName);
-    rt.registerType(EnterMainMenuFirstTimeAnimation::kTypeNumber,
-                    EnterMainMenuFirstTimeAnimation::kTypeName);
-    rt.registerType(EnterGameRoomAnimation::kTypeNumber, EnterGameRoomAnimation::kTypeName);
-    rt.registerType(EnterLevelSelectionFromGameRoomAnimation::kTypeNumber,
-                    EnterLevelSelectionFromGameRoomAnimation::kTypeName);
-    rt.registerType(EnterGameRoomFromLevelSelectionAnimation::kTypeNumber,
-                    EnterGameRoomFromLevelSelectionAnimation::kTypeName);
-    rt.registerType(LeaveRoomAnimation::kTypeNumber, LeaveRoomAnimation::kTypeName);
-    rt.registerType(LeaveGameRoomAnimation::kTypeNumber, LeaveGameRoomAnimation::kTypeName);
+    rt.registerType<EnterRoomAnimation>();
+    rt.registerType<EnterMainMenuFirstTimeAnimation>();
+    rt.registerType<EnterGameRoomAnimation>();
+    rt.registerType<EnterLevelSelectionFromGameRoomAnimation>();
+    rt.registerType<EnterGameRoomFromLevelSelectionAnimation>();
+    rt.registerType<LeaveRoomAnimation>();
+    rt.registerType<LeaveGameRoomAnimation>();
 }
 
 }  // namespace tessera

@@ -8,32 +8,23 @@
 
 namespace tessera {
 
-namespace {
-
-template <class T>
-void Register(Game& game, SpriteId sprite = kNoSprite) {
-    game.rt.registerType(T::kTypeNumber, T::kTypeName, sprite);
-}
-
-}  // namespace
-
 void RegisterMenuTypes(Game& game) {
     const GameArt& art = game.art;
     RegisterFadeTypes(game);
-    Register<ui_defaults>(game, art.gridArea);
-    Register<ui_GridView>(game, art.gridArea);
-    Register<MainMenuController>(game);
-    Register<Title>(game, art.title);
-    Register<ButtonPlay>(game, art.buttonPlay);
-    Register<ButtonSound_OnOff>(game, art.buttonSound);
-    Register<WorldSelectionRoomController>(game);
-    Register<WorldPanel>(game, art.worldPanel);
-    Register<WorldSelectionRoom_BackButton>(game, art.worldBackButton);
-    Register<LevelSelectionRoomController>(game);
-    Register<LevelPanel>(game, art.levelPanel);
-    Register<LevelSelectionRoom_BackButton>(game, art.levelBackButton);
-    Register<BackgroundAnimationsController>(game);
-    Register<BackgroundImage>(game, art.backgroundImages[0]);
+    game.rt.registerType<ui_defaults>(art.gridArea);
+    game.rt.registerType<ui_GridView>(art.gridArea);
+    game.rt.registerType<MainMenuController>();
+    game.rt.registerType<Title>(art.title);
+    game.rt.registerType<ButtonPlay>(art.buttonPlay);
+    game.rt.registerType<ButtonSound_OnOff>(art.buttonSound);
+    game.rt.registerType<WorldSelectionRoomController>();
+    game.rt.registerType<WorldPanel>(art.worldPanel);
+    game.rt.registerType<WorldSelectionRoom_BackButton>(art.worldBackButton);
+    game.rt.registerType<LevelSelectionRoomController>();
+    game.rt.registerType<LevelPanel>(art.levelPanel);
+    game.rt.registerType<LevelSelectionRoom_BackButton>(art.levelBackButton);
+    game.rt.registerType<BackgroundAnimationsController>();
+    game.rt.registerType<BackgroundImage>(art.backgroundImages[0]);
 }
 
 void CreateMainMenuController(Game& game) {

@@ -6,21 +6,12 @@
 
 namespace tessera {
 
-namespace {
-
-template <class T>
-void Register(Game& game, SpriteId sprite = kNoSprite) {
-    game.rt.registerType(T::kTypeNumber, T::kTypeName, sprite);
-}
-
-}  // namespace
-
 void RegisterMonetisationTypes(Game& game) {
-    Register<BannerAdsHelper>(game);
-    Register<InterstitialAdsHelper>(game);
-    Register<RateAppPanel>(game, game.art.rateAppPanel);
-    Register<ButtonRateNow>(game, game.art.rateNowButton);
-    Register<ButtonMaybeLater>(game, game.art.maybeLaterButton);
+    game.rt.registerType<BannerAdsHelper>();
+    game.rt.registerType<InterstitialAdsHelper>();
+    game.rt.registerType<RateAppPanel>(game.art.rateAppPanel);
+    game.rt.registerType<ButtonRateNow>(game.art.rateNowButton);
+    game.rt.registerType<ButtonMaybeLater>(game.art.maybeLaterButton);
 }
 
 }  // namespace tessera

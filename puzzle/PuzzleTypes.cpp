@@ -7,29 +7,20 @@
 
 namespace tessera {
 
-namespace {
-
-template <class T>
-void Register(Game& game, SpriteId sprite = kNoSprite) {
-    game.rt.registerType(T::kTypeNumber, T::kTypeName, sprite);
-}
-
-}  // namespace
-
 void RegisterPuzzleTypes(Game& game) {
     const GameArt& art = game.art;
-    Register<LevelController>(game);
-    Register<SolutionTile>(game, art.solutionTile);
-    Register<Block>(game);
-    Register<BlockSquare>(game, art.blockSquare);
-    Register<BlockSquareMask>(game, art.blockSquareMask);
-    Register<BlockBorderElement>(game, art.blockBorder);
-    Register<BlocksAreaStripe>(game);
-    Register<BlocksAreaStripePart>(game);
-    Register<LevelCompletedPanelController>(game);
-    Register<LevelCompletedNumber>(game);
-    Register<LevelCompletedSign>(game, art.levelCompletedSign);
-    Register<GameRoom_BackButton>(game, art.gameBackButton);
+    game.rt.registerType<LevelController>();
+    game.rt.registerType<SolutionTile>(art.solutionTile);
+    game.rt.registerType<Block>();
+    game.rt.registerType<BlockSquare>(art.blockSquare);
+    game.rt.registerType<BlockSquareMask>(art.blockSquareMask);
+    game.rt.registerType<BlockBorderElement>(art.blockBorder);
+    game.rt.registerType<BlocksAreaStripe>();
+    game.rt.registerType<BlocksAreaStripePart>();
+    game.rt.registerType<LevelCompletedPanelController>();
+    game.rt.registerType<LevelCompletedNumber>();
+    game.rt.registerType<LevelCompletedSign>(art.levelCompletedSign);
+    game.rt.registerType<GameRoom_BackButton>(art.gameBackButton);
 }
 
 void CreateLevelController(Game& game) {

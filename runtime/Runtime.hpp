@@ -82,6 +82,10 @@ class Runtime {
     // --- set-up ---------------------------------------------------------------------------
     void addScreen(ScreenDef def);
     void registerType(int number, std::string name, SpriteId sprite = kNoSprite);
+    template <EntityType T>
+    void registerType(SpriteId sprite = kNoSprite) {
+        registerType(T::kTypeNumber, T::kTypeName, sprite);
+    }
     const EntityTypeInfo* typeInfo(int number) const;
     const std::map<int, EntityTypeInfo>& types() const { return types_; }
     AssetRegistry& assets() { return assets_; }

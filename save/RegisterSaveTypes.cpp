@@ -5,8 +5,7 @@
 namespace tessera {
 
 void RegisterSaveTypes(Game& game) {
-    game.rt.registerType(ClearDataButton::kTypeNumber, ClearDataButton::kTypeName,
-                         game.art.clearDataButton);
+    game.rt.registerType<ClearDataButton>(game.art.clearDataButton);
 }
 
 }  // namespace tessera

@@ -20,9 +20,8 @@ void CreateLoadingController(Game& game) {
 }  // namespace
 
 void RegisterStartupTypes(Game& game) {
-    game.rt.registerType(LoadingController::kTypeNumber, LoadingController::kTypeName);
-    game.rt.registerType(LoadingRoomLogo::kTypeNumber, LoadingRoomLogo::kTypeName,
-                         game.art.loadingLogo);
+    game.rt.registerType<LoadingController>();
+    game.rt.registerType<LoadingRoomLogo>(game.art.loadingLogo);
 }
 
 void InstallGame(Game& game) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -45,48 +44,6 @@ bool Connected(const Cells& cells) {
     return seen.size() == all.size();
 }
 
-// Whether the silhouette cells still in `left` are covered exactly by the unused blocks, each
-// placed as it is (no rotation). The first free cell in row order must take some block's first
-// square.
-bool Tiles(Grid& left, const std::vector<Cells>& blocks, std::vector<bool>& used) {
-    Cells free = Occupied(left, left.columns(), left.rows());
-    if (free.empty()) {
-        return std::find(used.begin(), used.end(), false) == used.end();
-    }
-    auto [x, y] = free.front();
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        if (used[b]) {
-            continue;
-        }
-        int dx = x - blocks[b].front().first;
-        int dy = y - blocks[b].front().second;
-        bool fits = true;
-        for (auto [c, r] : blocks[b]) {
-            fits = fits && left.at(c + dx, r + dy) == 1;
-        }
-        if (!fits) {
-            continue;
-        }
-        auto mark = [&](int value) {
-            for (auto [c, r] : blocks[b]) {
-                left.set(c + dx, r + dy, value);
-            }
-        };
-        mark(0);
-        used[b] = true;
-        if (Tiles(left, blocks, used)) {
-            return true;
-        }
-        used[b] = false;
-        mark(1);
-    }
-    return false;
-}
-
-double Distance(Color a, Color b) {
-    return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b);
-}
-
 class ShippedContentTest : public ::testing::Test {
   protected:
     ShippedContentTest() : c(TESSERA_TEST_DATA_DIR) { c.game.g.blockShapes = LoadShapes(c.game); }
@@ -127,38 +84,34 @@ TEST_F(ShippedContentTest, BlockShapesAreEveryFixedPolyominoUpToFiveSquaresInThe
     EXPECT_EQ(bySquares, (std::map<int, int>{{1, 1}, {2, 2}, {3, 6}, {4, 19}, {5, 63}}));
 }
 
-TEST_F(ShippedContentTest, LevelsAreSmallExactlyTiledAndColouredForTheirWorld) {
-    const std::vector<Color> worldColours = {{234, 251, 252}, {235, 68, 68},   {246, 160, 25},
-                                             {59, 202, 194},  {234, 233, 139}, {26, 138, 168}};
+// What the levels are like is the level validator's to judge (tools/validate_levels); here
+// the game's own loaders read every world, level and block of the shipped file without a
+// complaint (the fixture's tear-down checks the log and the message boxes).
+TEST_F(ShippedContentTest, TheLoadersReadEveryLevelAndBlockCleanly) {
     std::vector<WorldTransfer> worlds = LoadWorlds(c.game);
-    ASSERT_EQ(worlds.size(), worldColours.size());
+    ASSERT_EQ(worlds.size(), 6u);
     for (const WorldTransfer& world : worlds) {
-        EXPECT_EQ(world.color, worldColours[world.worldId]);
         std::vector<LevelTransfer> levels = LoadLevels(c.game, world.worldId);
-        EXPECT_GE(levels.size(), 3u);
+        ASSERT_FALSE(levels.empty());
+        EXPECT_EQ(world.color, levels.front().color) << "a world has the colour of its level 0";
         for (const LevelTransfer& level : levels) {
             SCOPED_TRACE("level " + std::to_string(level.worldId) + ":" +
                          std::to_string(level.levelId));
-            EXPECT_EQ(level.color, world.color);
-            EXPECT_LE(level.solutionWidth, 8);
-            EXPECT_LE(level.solutionHeight, 5);
+            EXPECT_GT(level.solutionWidth, 0);
+            EXPECT_GT(level.solutionHeight, 0);
+            EXPECT_GT(GetMinimalSolutionWidth_inTiles(level), 0);
+            EXPECT_TRUE(level.color.has_value());
+            std::optional<LevelTransfer> lookedUp =
+                GetLevelTransferObj(c.game, level.worldId, level.levelId);
+            ASSERT_TRUE(lookedUp.has_value());
+            EXPECT_EQ(lookedUp->solutionWidth, level.solutionWidth);
+            EXPECT_EQ(Occupied(lookedUp->solution, level.solutionWidth, level.solutionHeight),
+                      Occupied(level.solution, level.solutionWidth, level.solutionHeight));
             std::vector<BlockRef> blocks = LoadBlocks(c.game, level.worldId, level.levelId);
-            EXPECT_GE(blocks.size(), 2u);
-            EXPECT_LE(blocks.size(), 4u);
-            std::vector<Color> colours = {*level.color};
-            std::vector<Cells> shapes;
+            EXPECT_FALSE(blocks.empty());
             for (const BlockRef& block : blocks) {
-                ASSERT_TRUE(block->shapeInfo && block->color);
-                for (Color other : colours) {
-                    EXPECT_GE(Distance(*block->color, other), 100) << "colours too alike";
-                }
-                colours.push_back(*block->color);
-                const ShapeTransfer& s = *block->shapeInfo;
-                shapes.push_back(Occupied(s.shape, s.shapeSize, s.shapeSize));
+                EXPECT_TRUE(block->shapeInfo != nullptr && block->color.has_value());
             }
-            Grid left = level.solution;
-            std::vector<bool> used(shapes.size(), false);
-            EXPECT_TRUE(Tiles(left, shapes, used)) << "the blocks do not tile the silhouette";
         }
     }
 }

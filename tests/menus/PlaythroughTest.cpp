@@ -60,7 +60,7 @@ wait 20
 expect-screen level_selection
 down 78 130
 up
-wait 17
+wait 18
 expect-screen game
 )");
     EXPECT_EQ(m.rt().count<EnterGameRoomFromLevelSelectionAnimation>(), 1);

@@ -116,8 +116,7 @@ bool MeetsGoal(const std::vector<CutBlock>& blocks, const Difficulty& d, const C
         }
     }
     return d.exact && d.solutions >= 1 && d.solutions <= goal.maxSolutions &&
-           d.lookAlikePairs >= goal.minLookAlikePairs && d.twinPairs <= goal.maxTwinPairs &&
-           (!goal.accept || goal.accept(blocks, d));
+           d.lookAlikePairs >= goal.minLookAlikePairs && d.twinPairs <= goal.maxTwinPairs;
 }
 
 // Better means nearer the target score, or higher without one; ties keep the earlier cut.
@@ -180,7 +179,9 @@ std::optional<Cut> CutSilhouette(const Polyomino& silhouette, const ShapeLibrary
         }
         Difficulty d =
             MeasureDifficulty(silhouette, *cut, OneMore(goal.maxSolutions), goal.nodeLimit);
-        if (MeetsGoal(*cut, d, goal) && (!best || Better(d, best->difficulty, goal))) {
+        // The last test may be costly: it is asked only of a cut that would be kept.
+        if (MeetsGoal(*cut, d, goal) && (!best || Better(d, best->difficulty, goal)) &&
+            (!goal.accept || goal.accept(*cut, d))) {
             best = Cut{std::move(*cut), d};
         }
     }

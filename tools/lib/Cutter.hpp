@@ -24,7 +24,8 @@ struct CutGoal {
     int attempts = 200;
     // Among the cuts kept, the one whose score is nearest; without it, the highest score.
     std::optional<double> targetScore;
-    // A last test of the level as a whole (that it fits the board, say).
+    // A last test of the level as a whole (that it fits the board, say), asked only of cuts
+    // that meet every rule above and would be kept over the best one so far.
     std::function<bool(const std::vector<CutBlock>&, const Difficulty&)> accept;
 };
 

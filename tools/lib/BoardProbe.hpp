@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "startup/Globals.hpp"
+#include "tools/lib/CheckedDisplays.hpp"
+#include "tools/lib/Polyomino.hpp"
+
+namespace tessera::tools {
+
+// A level as the game screen shows it when it opens, in board tiles and view pixels.
+struct LaidOutLevel {
+    int boardColumns = 0;
+    int boardRows = 0;
+    double tileHeight = 0;
+    std::vector<Cell> silhouette;           // the solution tiles
+    std::vector<std::vector<Cell>> blocks;  // each block's squares, in block id order
+    // View y of the silhouette's bottom edge and of the highest block square's top edge.
+    double silhouetteBottom = 0;
+    double blocksTop = 0;
+    // The remaining-blocks stripe's top edge and height, when the screen has one.
+    std::optional<double> stripeTop;
+    double stripeHeight = 0;
+    // How many blocks the layout found no place for with a free tile around it.
+    int blocksWithoutRoom = 0;
+};
+
+// The whole game, headless, on one display, with its content from a data folder and its saves
+// in a scratch folder: it opens the game screen on a level and reports what it laid out. The
+// game reads the level file afresh for every level, so the file may change between calls.
+class BoardProbe {
+  public:
+    BoardProbe(const CheckedDisplay& display, const std::string& dataDir);
+    ~BoardProbe();
+    BoardProbe(const BoardProbe&) = delete;
+    BoardProbe& operator=(const BoardProbe&) = delete;
+
+    const CheckedDisplay& display() const;
+    // The game's settings and shared state (world names and colours, board margins).
+    const Globals& globals() const;
+    // Nothing when the game could not build the level (it cannot read it).
+    std::optional<LaidOutLevel> open(int worldId, int levelId);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tessera::tools

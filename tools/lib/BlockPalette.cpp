@@ -55,6 +55,8 @@ class Margins {
     }
     size_t size() const { return seen_.size(); }
     Color colour(size_t i) const { return seen_[i].colour; }
+    // How vivid a candidate looks with normal vision: its chroma.
+    double vividness(size_t i) const { return std::hypot(seen_[i].lab[0].a, seen_[i].lab[0].b); }
     double margin(size_t c, const std::vector<size_t>& chosen) const {
         double m = alone_[c];
         for (size_t o : chosen) {
@@ -69,13 +71,21 @@ class Margins {
     std::vector<double> pair_;
 };
 
-// Greedy: from a first colour, add the candidate that keeps the rule best each time.
-std::vector<size_t> GrowFrom(size_t first, int count, const Margins& margins, double* worst) {
+// Below this chroma a colour reads as grey or brown: such colours come last.
+constexpr double kDullChroma = 30;
+
+// Greedy: from a first colour, add a colour each time. With a nudge, among the candidates that
+// keep the rule with those chosen, the most vivid (nudged by the seed, so that levels differ);
+// without one, or when none keeps the rule, the one that keeps it best.
+std::vector<size_t> GrowFrom(size_t first, int count, const Margins& margins,
+                             const std::vector<double>* nudge, double* worst) {
     std::vector<size_t> chosen{first};
     *worst = margins.margin(first, {});
     while (static_cast<int>(chosen.size()) < count && chosen.size() < margins.size()) {
         double bestMargin = -1;
         size_t best = first;
+        double bestAppeal = -1;
+        size_t appealing = margins.size();
         for (size_t c = 0; c < margins.size(); ++c) {
             if (std::find(chosen.begin(), chosen.end(), c) != chosen.end()) {
                 continue;
@@ -85,6 +95,15 @@ std::vector<size_t> GrowFrom(size_t first, int count, const Margins& margins, do
                 bestMargin = m;
                 best = c;
             }
+            double appeal = nudge != nullptr ? margins.vividness(c) + (*nudge)[c] : -1;
+            if (nudge != nullptr && m >= 1 && appeal > bestAppeal) {
+                bestAppeal = appeal;
+                appealing = c;
+            }
+        }
+        if (appealing != margins.size()) {
+            best = appealing;
+            bestMargin = margins.margin(best, chosen);
         }
         *worst = std::min(*worst, bestMargin);
         chosen.push_back(best);
@@ -196,17 +215,30 @@ std::vector<Color> ChooseBlockColours(int count, Color background, std::uint64_t
     for (size_t i = starts.size(); i > 1; --i) {
         std::swap(starts[i - 1], starts[rng.below(i)]);
     }
+    // Vivid first colours are tried before dull ones.
+    std::stable_partition(starts.begin(), starts.end(),
+                          [&margins](size_t c) { return margins.vividness(c) >= kDullChroma; });
+    std::vector<double> nudge(margins.size());
+    for (double& n : nudge) {
+        n = rng.unit() * 40;
+    }
+    // The vivid choice first; where it cannot keep the rule, the choice that keeps it best.
     std::vector<size_t> best;
     double bestWorst = -1;
-    for (size_t first : starts) {
-        double worst = 0;
-        std::vector<size_t> chosen = GrowFrom(first, count, margins, &worst);
-        if (worst > bestWorst) {
-            best = std::move(chosen);
-            bestWorst = worst;
-            if (worst >= 1) {
+    for (const std::vector<double>* appeal : {&nudge, static_cast<std::vector<double>*>(nullptr)}) {
+        for (size_t first : starts) {
+            double worst = 0;
+            std::vector<size_t> chosen = GrowFrom(first, count, margins, appeal, &worst);
+            if (worst > bestWorst) {
+                best = std::move(chosen);
+                bestWorst = worst;
+            }
+            if (bestWorst >= 1) {
                 break;
             }
+        }
+        if (bestWorst >= 1) {
+            break;
         }
     }
     std::vector<Color> colours;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <map>
 
 #include "tools/lib/SplitMix64.hpp"
 
@@ -11,89 +11,152 @@ namespace tessera::tools {
 
 namespace {
 
-// Pieces of a partition in progress: which piece owns each cell, and each piece's cells.
+// Pieces of a partition in progress, each a chain of cells: which piece owns each cell (a grid
+// over the region's bounding box, -1 outside it), and each piece's first and last cell and size.
 class Pieces {
   public:
-    explicit Pieces(const Polyomino& region) {
-        for (const Cell& c : region.cells()) {
-            owner_[c] = static_cast<int>(cells_.size());
-            cells_.push_back({c});
+    explicit Pieces(const Polyomino& region)
+        : cells_(region.cells()),
+          left_(region.minColumn()),
+          top_(region.minRow()),
+          width_(region.width()),
+          height_(region.height()),
+          owner_(static_cast<size_t>(width_) * height_, -1),
+          next_(cells_.size(), -1),
+          head_(cells_.size()),
+          tail_(cells_.size()),
+          size_(cells_.size(), 1) {
+        for (size_t i = 0; i < cells_.size(); ++i) {
+            owner_[index(cells_[i])] = static_cast<int>(i);
+            head_[i] = tail_[i] = static_cast<int>(i);
         }
         alive_ = static_cast<int>(cells_.size());
     }
 
     int alive() const { return alive_; }
-    const std::vector<std::vector<Cell>>& cells() const { return cells_; }
+    int count() const { return static_cast<int>(size_.size()); }
+    size_t size(int p) const { return size_[static_cast<size_t>(p)]; }
 
-    // The pieces that share an edge with piece p, ascending.
-    std::vector<int> neighbours(int p) const {
-        std::vector<int> result;
-        for (const Cell& c : cells_[p]) {
+    template <class Fn>
+    void forEachCell(int p, Fn fn) const {
+        for (int c = head_[static_cast<size_t>(p)]; c >= 0; c = next_[static_cast<size_t>(c)]) {
+            fn(cells_[static_cast<size_t>(c)]);
+        }
+    }
+
+    // Calls fn with the owner of every cell that shares an edge with piece p and belongs to
+    // another piece (a piece may come more than once).
+    template <class Fn>
+    void forEachNeighbour(int p, Fn fn) const {
+        forEachCell(p, [&](const Cell& c) {
             for (Cell n : {Cell{c.column + 1, c.row}, Cell{c.column - 1, c.row},
                            Cell{c.column, c.row + 1}, Cell{c.column, c.row - 1}}) {
-                auto found = owner_.find(n);
-                if (found != owner_.end() && found->second != p) {
-                    result.push_back(found->second);
+                int owner = ownerOf(n);
+                if (owner >= 0 && owner != p) {
+                    fn(owner);
                 }
             }
-        }
-        std::sort(result.begin(), result.end());
-        result.erase(std::unique(result.begin(), result.end()), result.end());
-        return result;
+        });
     }
 
     void merge(int into, int from) {
-        for (const Cell& c : cells_[from]) {
-            owner_[c] = into;
-            cells_[into].push_back(c);
-        }
-        cells_[from].clear();
+        forEachCell(from, [&](const Cell& c) { owner_[index(c)] = into; });
+        size_t i = static_cast<size_t>(into);
+        size_t f = static_cast<size_t>(from);
+        next_[static_cast<size_t>(tail_[i])] = head_[f];
+        tail_[i] = tail_[f];
+        size_[i] += size_[f];
+        head_[f] = tail_[f] = -1;
+        size_[f] = 0;
         --alive_;
     }
 
   private:
-    std::map<Cell, int> owner_;
-    std::vector<std::vector<Cell>> cells_;
+    size_t index(Cell c) const {
+        return static_cast<size_t>(c.row - top_) * width_ + static_cast<size_t>(c.column - left_);
+    }
+    int ownerOf(Cell c) const {
+        bool inside = c.column >= left_ && c.column < left_ + width_ && c.row >= top_ &&
+                      c.row < top_ + height_;
+        return inside ? owner_[index(c)] : -1;
+    }
+
+    std::vector<Cell> cells_;
+    int left_;
+    int top_;
+    int width_;
+    int height_;
+    std::vector<int> owner_;
+    std::vector<int> next_;  // the next cell of the same piece, -1 at its end
+    std::vector<int> head_;
+    std::vector<int> tail_;
+    std::vector<size_t> size_;
     int alive_ = 0;
 };
 
-// A piece to grow: first any piece still below the smallest size, then mostly the smallest
-// pieces, now and then any, so that shapes vary.
-std::vector<int> GrowOrder(const Pieces& pieces, int minSquares, SplitMix64& rng) {
-    std::vector<std::pair<std::uint64_t, int>> keyed;
-    for (int p = 0; p < static_cast<int>(pieces.cells().size()); ++p) {
-        size_t size = pieces.cells()[p].size();
-        if (size > 0) {
-            std::uint64_t bySize = static_cast<int>(size) < minSquares ? 0
-                                   : rng.unit() < 0.8                  ? size
-                                                                       : 1;
-            keyed.emplace_back((bySize << 32) | (rng.next() & 0xffffffffULL), p);
-        }
-    }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<int> order;
-    for (const auto& [key, p] : keyed) {
-        order.push_back(p);
-    }
-    return order;
-}
+// Merges neighbouring pieces one pair at a time. The buffers are kept from merge to merge.
+class Merger {
+  public:
+    Merger(Pieces& pieces, int minSquares, int maxSquares, SplitMix64& rng)
+        : pieces_(pieces), minSquares_(minSquares), maxSquares_(maxSquares), rng_(rng) {}
 
-bool MergeOnce(Pieces& pieces, int minSquares, int maxSquares, SplitMix64& rng) {
-    for (int p : GrowOrder(pieces, minSquares, rng)) {
-        std::vector<int> fitting;
-        for (int n : pieces.neighbours(p)) {
-            if (pieces.cells()[p].size() + pieces.cells()[n].size() <=
-                static_cast<size_t>(maxSquares)) {
-                fitting.push_back(n);
+    // Grows one piece by a neighbour that keeps it within maxSquares; false when none can.
+    bool mergeOnce() {
+        growOrder();
+        // The pieces in ascending key order, taken off a heap: the first few usually do.
+        auto later = std::greater<std::pair<std::uint64_t, int>>();
+        std::make_heap(keyed_.begin(), keyed_.end(), later);
+        for (auto end = keyed_.end(); end != keyed_.begin(); --end) {
+            std::pop_heap(keyed_.begin(), end, later);
+            int p = (end - 1)->second;
+            fittingNeighbours(p);
+            if (!fitting_.empty()) {
+                pieces_.merge(p, fitting_[rng_.below(fitting_.size())]);
+                return true;
             }
         }
-        if (!fitting.empty()) {
-            pieces.merge(p, fitting[rng.below(fitting.size())]);
-            return true;
+        return false;
+    }
+
+  private:
+    // A piece to grow: first any piece still below the smallest size, then mostly the
+    // smallest pieces, now and then any, so that shapes vary.
+    void growOrder() {
+        keyed_.clear();
+        for (int p = 0; p < pieces_.count(); ++p) {
+            size_t size = pieces_.size(p);
+            if (size > 0) {
+                std::uint64_t bySize = static_cast<int>(size) < minSquares_ ? 0
+                                       : rng_.unit() < 0.8                  ? size
+                                                                            : 1;
+                keyed_.emplace_back((bySize << 32) | (rng_.next() & 0xffffffffULL), p);
+            }
         }
     }
-    return false;
-}
+
+    // The neighbours of p that it may take, ascending.
+    void fittingNeighbours(int p) {
+        fitting_.clear();
+        size_t own = pieces_.size(p);
+        if (own >= static_cast<size_t>(maxSquares_)) {
+            return;  // full: no neighbour fits
+        }
+        pieces_.forEachNeighbour(p, [&](int n) {
+            if (own + pieces_.size(n) <= static_cast<size_t>(maxSquares_)) {
+                fitting_.push_back(n);
+            }
+        });
+        std::sort(fitting_.begin(), fitting_.end());
+        fitting_.erase(std::unique(fitting_.begin(), fitting_.end()), fitting_.end());
+    }
+
+    Pieces& pieces_;
+    int minSquares_;
+    int maxSquares_;
+    SplitMix64& rng_;
+    std::vector<std::pair<std::uint64_t, int>> keyed_;
+    std::vector<int> fitting_;
+};
 
 std::optional<std::vector<CutBlock>> ToBlocks(const std::vector<Polyomino>& parts,
                                               const ShapeLibrary& shapes) {
@@ -109,12 +172,17 @@ std::optional<std::vector<CutBlock>> ToBlocks(const std::vector<Polyomino>& part
     return blocks;
 }
 
-bool MeetsGoal(const std::vector<CutBlock>& blocks, const Difficulty& d, const CutGoal& goal) {
+bool SizesMeetGoal(const std::vector<CutBlock>& blocks, const CutGoal& goal) {
     for (const CutBlock& b : blocks) {
         if (b.shape.size() < goal.minSquares || b.shape.size() > goal.maxSquares) {
             return false;
         }
     }
+    return true;
+}
+
+// The solver's verdict and the pairs meet the goal (the sizes are tested before solving).
+bool MeetsGoal(const Difficulty& d, const CutGoal& goal) {
     return d.exact && d.solutions >= 1 && d.solutions <= goal.maxSolutions &&
            d.lookAlikePairs >= goal.minLookAlikePairs && d.twinPairs <= goal.maxTwinPairs;
 }
@@ -144,15 +212,18 @@ std::optional<std::vector<Polyomino>> RandomPartition(const Polyomino& silhouett
     }
     SplitMix64 rng(seed);
     Pieces pieces(silhouette);
+    Merger merger(pieces, minSquares, maxSquares, rng);
     while (pieces.alive() > blocks) {
-        if (!MergeOnce(pieces, minSquares, maxSquares, rng)) {
+        if (!merger.mergeOnce()) {
             return std::nullopt;
         }
     }
     std::vector<Polyomino> parts;
-    for (const std::vector<Cell>& cells : pieces.cells()) {
-        if (!cells.empty()) {
-            parts.emplace_back(cells);
+    for (int p = 0; p < pieces.count(); ++p) {
+        if (pieces.size(p) > 0) {
+            std::vector<Cell> cells;
+            pieces.forEachCell(p, [&cells](const Cell& c) { cells.push_back(c); });
+            parts.emplace_back(std::move(cells));
         }
     }
     return parts;
@@ -174,13 +245,13 @@ std::optional<Cut> CutSilhouette(const Polyomino& silhouette, const ShapeLibrary
             continue;
         }
         auto cut = ToBlocks(*parts, shapes);
-        if (!cut) {
+        if (!cut || !SizesMeetGoal(*cut, goal)) {
             continue;
         }
         Difficulty d =
             MeasureDifficulty(silhouette, *cut, OneMore(goal.maxSolutions), goal.nodeLimit);
         // The last test may be costly: it is asked only of a cut that would be kept.
-        if (MeetsGoal(*cut, d, goal) && (!best || Better(d, best->difficulty, goal)) &&
+        if (MeetsGoal(d, goal) && (!best || Better(d, best->difficulty, goal)) &&
             (!goal.accept || goal.accept(*cut, d))) {
             best = Cut{std::move(*cut), d};
         }

@@ -8,13 +8,17 @@ namespace tessera::tools {
 namespace {
 
 void CountPairs(const std::vector<CutBlock>& blocks, Difficulty* d) {
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        for (size_t j = i + 1; j < blocks.size(); ++j) {
-            const Polyomino a = blocks[i].shape.normalized();
-            const Polyomino b = blocks[j].shape.normalized();
-            if (a == b) {
+    std::vector<Polyomino> shapes;
+    std::vector<Polyomino> freeForms;
+    for (const CutBlock& b : blocks) {
+        shapes.push_back(b.shape.normalized());
+        freeForms.push_back(FreeForm(shapes.back()));
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
+            if (shapes[i] == shapes[j]) {
                 ++d->twinPairs;
-            } else if (FreeForm(a) == FreeForm(b)) {
+            } else if (freeForms[i] == freeForms[j]) {
                 ++d->lookAlikePairs;
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 #include "tools/lib/BlockPalette.hpp"
@@ -19,16 +20,37 @@ struct WorldResult {
     std::vector<std::string> failures;
 };
 
-LevelDesign Design(const PlannedLevel& planned, const Polyomino& silhouette, Color world,
+// The block colours of a level depend on its seed, its world and its number of blocks alone;
+// choosing them is costly, so each count is worked out once.
+class LevelColours {
+  public:
+    LevelColours(Color world, std::uint64_t seed) : world_(world), seed_(seed) {}
+    Color world() const { return world_; }
+    const std::vector<Color>& forBlocks(size_t count) {
+        auto found = chosen_.find(count);
+        if (found == chosen_.end()) {
+            found =
+                chosen_.emplace(count, ChooseBlockColours(static_cast<int>(count), world_, seed_))
+                    .first;
+        }
+        return found->second;
+    }
+
+  private:
+    Color world_;
+    std::uint64_t seed_;
+    std::map<size_t, std::vector<Color>> chosen_;
+};
+
+LevelDesign Design(const PlannedLevel& planned, const Polyomino& silhouette, LevelColours& palette,
                    const std::vector<CutBlock>& blocks, const Difficulty& difficulty) {
     LevelDesign level;
     level.picture = planned.picture;
     level.silhouette = silhouette;
-    level.colour = world;
+    level.colour = palette.world();
     level.difficulty = difficulty;
     level.seed = planned.seed;
-    std::vector<Color> colours =
-        ChooseBlockColours(static_cast<int>(blocks.size()), world, planned.seed);
+    const std::vector<Color>& colours = palette.forBlocks(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
         level.blocks.push_back(
             LevelBlock{blocks[i].shapeId, colours[i], blocks[i].column, blocks[i].row});
@@ -77,8 +99,8 @@ std::string LevelName(size_t world, size_t level, const std::string& picture) {
            ")";
 }
 
-WorldResult GenerateWorld(const PlannedWorld& plan, size_t worldId, const std::string& shapesFile) {
-    CandidateChecker checker(shapesFile);
+// The checker's games keep nothing from one level to the next, so one serves many worlds.
+WorldResult GenerateWorld(const PlannedWorld& plan, size_t worldId, CandidateChecker& checker) {
     const Globals& g = checker.globals();
     WorldResult out;
     out.design.name = worldId < g.WorldsNames.size() ? g.WorldsNames[worldId] : "";
@@ -93,9 +115,11 @@ WorldResult GenerateWorld(const PlannedWorld& plan, size_t worldId, const std::s
             continue;
         }
         Polyomino silhouette = SilhouetteCells(*picture);
+        LevelColours palette(colour, planned.seed);
         CutGoal goal = CutterGoal(planned.goal, Target(plan, l));
         goal.accept = [&](const std::vector<CutBlock>& blocks, const Difficulty& d) {
-            return checker.problems(Design(planned, silhouette, colour, blocks, d), colour).empty();
+            return checker.problems(Design(planned, silhouette, palette, blocks, d), colour)
+                .empty();
         };
         std::optional<Cut> cut = CutSilhouette(silhouette, checker.shapes(), goal, planned.seed);
         if (!cut) {
@@ -105,12 +129,12 @@ WorldResult GenerateWorld(const PlannedWorld& plan, size_t worldId, const std::s
             out.failures.push_back(
                 name + ": " + WhyNoCut(unchecked, [&](const Cut& c) {
                     return checker.problems(
-                        Design(planned, silhouette, colour, c.blocks, c.difficulty), colour);
+                        Design(planned, silhouette, palette, c.blocks, c.difficulty), colour);
                 }));
             continue;
         }
         out.design.levels.push_back(
-            Design(planned, silhouette, colour, cut->blocks, cut->difficulty));
+            Design(planned, silhouette, palette, cut->blocks, cut->difficulty));
     }
     // A world's levels go from the easiest to the hardest; equal scores keep the plan's order.
     std::stable_sort(out.design.levels.begin(), out.design.levels.end(),
@@ -127,8 +151,13 @@ GeneratedLevels GenerateLevels(const std::vector<PlannedWorld>& plan, const std:
     std::vector<WorldResult> results(plan.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t w = next++; w < plan.size(); w = next++) {
-            results[w] = GenerateWorld(plan[w], w, shapesFile);
+        size_t w = next++;
+        if (w >= plan.size()) {
+            return;
+        }
+        CandidateChecker checker(shapesFile);
+        for (; w < plan.size(); w = next++) {
+            results[w] = GenerateWorld(plan[w], w, checker);
         }
     };
     std::vector<std::thread> pool;

@@ -26,8 +26,8 @@ struct PlannedLevel {
     LevelGoal goal;
 };
 
-// A world's levels in order, and the difficulty scores its first and last level aim at (the
-// levels between aim at even steps, and none is easier than the one before it).
+// A world's levels, and the difficulty scores its first and last level aim at (those between
+// aim at even steps). The world ships its levels from the lowest score to the highest.
 struct PlannedWorld {
     double firstScore = 0;
     double lastScore = 0;

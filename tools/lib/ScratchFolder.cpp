@@ -1,7 +1,9 @@
 #include "tools/lib/ScratchFolder.hpp"
 
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -16,8 +18,10 @@ ScratchFolder::ScratchFolder(const std::string& purpose) {
     if (::mkdtemp(name.data()) != nullptr) {
         path_ = name.data();
     } else {
-        // No private folder could be made: fall back to a named one beside it.
-        path_ = pattern.substr(0, pattern.size() - 6) + "fallback";
+        // mkdtemp failed: a folder named after the process and a count instead.
+        static std::atomic<int> count{0};
+        path_ = pattern.substr(0, pattern.size() - 6) + std::to_string(::getpid()) + "-" +
+                std::to_string(count++);
         std::error_code ec;
         std::filesystem::create_directories(path_, ec);
     }

@@ -64,7 +64,9 @@ void PaintSolutionTile(Image& image, const PaintRequest& request) {
     Canvas canvas(image, request.scale);
     int world = FoldFrame(request.frame, kWorldCount);
     Rgba ground = Opaque(WorldColour(world));
-    Rgba slot = Shade(ground, world == 0 ? -0.11 : -0.15);
+    // The pale yellow world needs a deeper slot to read as clearly as the others.
+    constexpr double kSlotShade[kWorldCount] = {-0.11, -0.17, -0.17, -0.17, -0.24, -0.17};
+    Rgba slot = Shade(ground, kSlotShade[world]);
     Shape tile = RoundRect(1.5, 1.5, kCell - 3, kCell - 3, 6);
     canvas.fill(tile, slot);
     canvas.fill(Subtract(tile, tile.moved(0, 3)), Shade(slot, -0.16));

@@ -21,7 +21,6 @@ std::unique_ptr<Backend> MakeBackend(const Options& options, const SystemInfo& s
 void AttachBackend(Backend& backend, Runtime& rt) {
     if (auto* headless = dynamic_cast<HeadlessBackend*>(&backend)) {
         headless->setLog(&rt.log());
-        headless->setRuntime(&rt);
         return;
     }
     AttachSdlBackend(backend, rt);

@@ -73,7 +73,6 @@ int RunResetData(const Options& options) {
     Runtime rt(backend, system);
     rt.log().setQuiet(options.quiet);
     backend.setLog(&rt.log());
-    backend.setRuntime(&rt);
     GameConfig config;
     config.dataDir = ResolveDataDir(options.dataDir, nullptr);
     config.saveDir = saveDir;

@@ -19,7 +19,6 @@ class HeadlessBackend : public Backend {
     void setRasterizer(std::unique_ptr<Rasterizer> rasterizer);
     // Where message boxes are written (they never wait for a click here).
     void setLog(Log* log) { log_ = log; }
-    void setRuntime(const Runtime* rt) { rt_ = rt; }
 
     // Platform
     void showMessageBox(const std::string& text) override;
@@ -42,7 +41,6 @@ class HeadlessBackend : public Backend {
     std::int64_t clock_ = 0;
     std::unique_ptr<Rasterizer> rasterizer_;
     Log* log_ = nullptr;
-    const Runtime* rt_ = nullptr;
 };
 
 }  // namespace tessera

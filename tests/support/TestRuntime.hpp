@@ -11,7 +11,6 @@ struct TestRuntime {
         : backend(system.display), rt(backend, system) {
         rt.log().setQuiet(true);
         backend.setLog(&rt.log());
-        backend.setRuntime(&rt);
     }
 
     // Runs n frames with the same input.

@@ -49,7 +49,6 @@ struct BoardProbe::Impl {
           game(rt, ProbeConfig(dataDir, saves)) {
         rt.log().setQuiet(true);
         backend.setLog(&rt.log());
-        backend.setRuntime(&rt);
         InstallGame(game);
         rt.start();  // the loading screen builds the settings and loads the content lists
     }

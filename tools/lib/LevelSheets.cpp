@@ -110,7 +110,6 @@ struct ShotGame {
           captions(rt.log(), FontFolders(dataDir)) {
         rt.log().setQuiet(true);
         backend.setLog(&rt.log());
-        backend.setRuntime(&rt);
         backend.setRasterizer(MakeSoftwareRasterizer(rt.log(), dataDir));
         InstallGame(game);
         rt.start();

@@ -59,15 +59,8 @@ void LevelSelectionRoomController::onTimer(int n) {
     }
 }
 
-void LevelSelectionRoomController::onBackPressed() {
-    backButtonPressed = 1;
-}
-
-void LevelSelectionRoomController::onBackReleased() {
-    if (backButtonPressed == 1) {
-        backButtonPressed = 0;
-        StartLeaveFade<LeaveRoomAnimation>(*this, 2);
-    }
+void LevelSelectionRoomController::onBackKey() {
+    StartLeaveFade<LeaveRoomAnimation>(*this, 2);
 }
 
 void LevelSelectionRoomController::describe(FieldWriter& w) const {

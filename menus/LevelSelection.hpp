@@ -5,26 +5,24 @@
 #include "content/Records.hpp"
 #include "startup/EntityTypes.hpp"
 #include "startup/GameEntity.hpp"
+#include "startup/ScreenController.hpp"
 
 namespace tessera {
 
 // The level selection screen's controller: builds the screen and owns the timers that leave it
 // (timer 1: the game screen; timer 2: world selection) and the back key. The back-key flag
 // starts set, so a release whose press came on the screen before still leads back.
-class LevelSelectionRoomController : public GameEntity {
+class LevelSelectionRoomController : public ScreenController {
   public:
     static constexpr int kTypeNumber = type::LevelSelectionRoomController;
     static constexpr const char* kTypeName = "LevelSelectionRoomController";
-
-    int backButtonPressed = 1;
 
     void describe(FieldWriter& w) const override;
 
   protected:
     void onCreate() override;
     void onTimer(int n) override;
-    void onBackPressed() override;
-    void onBackReleased() override;
+    void onBackKey() override;
 };
 
 // The height of the band above the level grid that holds the back button.

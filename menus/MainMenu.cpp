@@ -50,15 +50,8 @@ void MainMenuController::onTimer(int n) {
     }
 }
 
-void MainMenuController::onBackPressed() {
-    backButtonPressed = 1;
-}
-
-void MainMenuController::onBackReleased() {
-    if (backButtonPressed == 1) {
-        backButtonPressed = 0;
-        setTimerSeconds(0, kEndGameDelay);
-    }
+void MainMenuController::onBackKey() {
+    setTimerSeconds(0, kEndGameDelay);
 }
 
 void MainMenuController::describe(FieldWriter& w) const {

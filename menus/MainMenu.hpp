@@ -2,17 +2,17 @@
 
 #include "startup/EntityTypes.hpp"
 #include "startup/GameEntity.hpp"
+#include "startup/ScreenController.hpp"
 
 namespace tessera {
 
 // The main menu's controller: builds the menu, owns the timers that leave it (timer 1: world
 // selection; timer 0: the end of the game) and the back key, which ends the game.
-class MainMenuController : public GameEntity {
+class MainMenuController : public ScreenController {
   public:
     static constexpr int kTypeNumber = type::MainMenuController;
     static constexpr const char* kTypeName = "MainMenuController";
 
-    int backButtonPressed = 0;
     double ButtonPlay_TranslationYFromTitle = 144;
     double SoundButton_XTranslation = -22;
     double SoundButton_YTranslation = 22;
@@ -22,8 +22,7 @@ class MainMenuController : public GameEntity {
   protected:
     void onCreate() override;
     void onTimer(int n) override;
-    void onBackPressed() override;
-    void onBackReleased() override;
+    void onBackKey() override;
 };
 
 // Builds the main menu on its controller: the title, the play button and the sound switch.

@@ -84,15 +84,8 @@ void WorldSelectionRoomController::onTimer(int n) {
     }
 }
 
-void WorldSelectionRoomController::onBackPressed() {
-    backButtonPressed = 1;
-}
-
-void WorldSelectionRoomController::onBackReleased() {
-    if (backButtonPressed == 1) {
-        backButtonPressed = 0;
-        StartLeaveFade<LeaveRoomAnimation>(*this, 2);
-    }
+void WorldSelectionRoomController::onBackKey() {
+    StartLeaveFade<LeaveRoomAnimation>(*this, 2);
 }
 
 void WorldSelectionRoomController::describe(FieldWriter& w) const {

@@ -6,25 +6,23 @@
 #include "save/Progress.hpp"
 #include "startup/EntityTypes.hpp"
 #include "startup/GameEntity.hpp"
+#include "startup/ScreenController.hpp"
 
 namespace tessera {
 
 // The world selection screen's controller: builds the screen and owns the timers that leave it
 // (timer 1: level selection; timer 2: the main menu) and the back key.
-class WorldSelectionRoomController : public GameEntity {
+class WorldSelectionRoomController : public ScreenController {
   public:
     static constexpr int kTypeNumber = type::WorldSelectionRoomController;
     static constexpr const char* kTypeName = "WorldSelectionRoomController";
-
-    int backButtonPressed = 0;
 
     void describe(FieldWriter& w) const override;
 
   protected:
     void onCreate() override;
     void onTimer(int n) override;
-    void onBackPressed() override;
-    void onBackReleased() override;
+    void onBackKey() override;
 };
 
 // Builds the screen: a one-column grid over the whole view with a panel for every world of the

@@ -60,15 +60,8 @@ void LevelController::onTimer(int n) {
     }
 }
 
-void LevelController::onBackPressed() {
-    backButtonPressed = 1;
-}
-
-void LevelController::onBackReleased() {
-    if (backButtonPressed == 1) {
-        backButtonPressed = 0;
-        GameRoom_Close(game());
-    }
+void LevelController::onBackKey() {
+    GameRoom_Close(game());
 }
 
 void LevelController::onDestroy() {

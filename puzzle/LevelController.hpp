@@ -2,18 +2,18 @@
 
 #include "startup/EntityTypes.hpp"
 #include "startup/GameEntity.hpp"
+#include "startup/ScreenController.hpp"
 
 namespace tessera {
 
 // The game screen's controller: builds the level, turns pointer input into block moves,
 // opens input after a short delay, runs the completion sequence's timers and leaves the
 // screen on the back key.
-class LevelController : public GameEntity {
+class LevelController : public ScreenController {
   public:
     static constexpr int kTypeNumber = type::LevelController;
     static constexpr const char* kTypeName = "LevelController";
 
-    int backButtonPressed = 0;
     // Set once the level is solved on this screen, so the sequence runs once.
     int levelCompleted = 0;
 
@@ -23,8 +23,7 @@ class LevelController : public GameEntity {
     void onCreate() override;
     void onStep() override;
     void onTimer(int n) override;
-    void onBackPressed() override;
-    void onBackReleased() override;
+    void onBackKey() override;
     void onDestroy() override;
 };
 

@@ -167,43 +167,10 @@ void LevelPanel::describe(FieldWriter& w) const {
 
 // --- back button --------------------------------------------------------------------------------
 
-void LevelSelectionRoom_BackButton::onCreate() {
-    depth = kButtonDepth;
-    isPressed = 0;
-    frameSpeed = 0;
-    userEvent(0);
-}
-
-void LevelSelectionRoom_BackButton::onUserEvent(int n) {
-    if (n == 0) {
-        frameIndex = 2 * g().currentWorldId + isPressed;
-    }
-}
-
-void LevelSelectionRoom_BackButton::onPointerPressed() {
-    isPressed = 1;
-    userEvent(0);
-}
-
-void LevelSelectionRoom_BackButton::onPointerLeft() {
-    isPressed = 0;
-    userEvent(0);
-}
-
-void LevelSelectionRoom_BackButton::onPointerReleased() {
-    if (isPressed != 1) {
-        return;
-    }
-    isPressed = 0;
-    userEvent(0);
-    PlaySound(game(), 1);
+void LevelSelectionRoom_BackButton::onClick() {
     if (auto* controller = rt().first<LevelSelectionRoomController>()) {
         StartLeaveFade<LeaveRoomAnimation>(*controller, 2);
     }
-}
-
-void LevelSelectionRoom_BackButton::describe(FieldWriter& w) const {
-    w.field("isPressed", isPressed);
 }
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/Records.hpp"
+#include "menus/WorldBackButton.hpp"
 #include "startup/EntityTypes.hpp"
 #include "startup/GameEntity.hpp"
 #include "startup/ScreenController.hpp"
@@ -57,23 +58,14 @@ class LevelPanel : public GameEntity {
     void onDraw(DrawContext& dc) override;
 };
 
-// Its frames hold a normal and a pressed look for each world, in world order.
-class LevelSelectionRoom_BackButton : public GameEntity {
+// The level selection's back button: back to the world selection.
+class LevelSelectionRoom_BackButton : public WorldBackButton {
   public:
     static constexpr int kTypeNumber = type::LevelSelectionRoom_BackButton;
     static constexpr const char* kTypeName = "LevelSelectionRoom_BackButton";
 
-    int isPressed = 0;
-
-    void describe(FieldWriter& w) const override;
-
   protected:
-    void onCreate() override;
-    // 0: the frame follows the world and the pressed state.
-    void onUserEvent(int n) override;
-    void onPointerPressed() override;
-    void onPointerLeft() override;
-    void onPointerReleased() override;
+    void onClick() override;
 };
 
 }  // namespace tessera

@@ -19,7 +19,6 @@ namespace tessera {
 
 namespace {
 
-constexpr int kSoundButtonClick = 1;
 constexpr int kSoundLevelSolved = 5;
 constexpr Color kWorld0NumberColor{59, 202, 194};
 
@@ -232,46 +231,6 @@ void LevelCompletedSign::onStep() {
     if (y > targetYPos) {
         y = std::max(y - TranslationAnimationSpeed * t, targetYPos);
     }
-}
-
-// --- back button
-// ------------------------------------------------------------------------------------
-
-void GameRoom_BackButton::describe(FieldWriter& w) const {
-    w.field("isPressed", isPressed);
-}
-
-void GameRoom_BackButton::onCreate() {
-    frameSpeed = 0;
-    depth = -10;
-    isPressed = 0;
-    userEvent(0);
-}
-
-void GameRoom_BackButton::onUserEvent(int n) {
-    if (n == 0) {
-        frameIndex = 2 * g().currentWorldId + (isPressed == 1 ? 1 : 0);
-    }
-}
-
-void GameRoom_BackButton::onPointerPressed() {
-    isPressed = 1;
-    userEvent(0);
-}
-
-void GameRoom_BackButton::onPointerLeft() {
-    isPressed = 0;
-    userEvent(0);
-}
-
-void GameRoom_BackButton::onPointerReleased() {
-    if (isPressed != 1) {
-        return;
-    }
-    isPressed = 0;
-    userEvent(0);
-    PlaySound(game(), kSoundButtonClick);
-    GameRoom_Close(game());
 }
 
 }  // namespace tessera

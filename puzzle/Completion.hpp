@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/WorldBackButton.hpp"
 #include "startup/EntityTypes.hpp"
 #include "startup/GameEntity.hpp"
 
@@ -82,22 +83,14 @@ class LevelCompletedSign : public GameEntity {
     void onStep() override;
 };
 
-// The game screen's back button: two frames per world, normal then pressed.
-class GameRoom_BackButton : public GameEntity {
+// The game screen's back button: back to the level selection at any time.
+class GameRoom_BackButton : public WorldBackButton {
   public:
     static constexpr int kTypeNumber = type::GameRoom_BackButton;
     static constexpr const char* kTypeName = "GameRoom_BackButton";
 
-    int isPressed = 0;
-
-    void describe(FieldWriter& w) const override;
-
   protected:
-    void onCreate() override;
-    void onUserEvent(int n) override;
-    void onPointerPressed() override;
-    void onPointerLeft() override;
-    void onPointerReleased() override;
+    void onClick() override { GameRoom_Close(game()); }
 };
 
 }  // namespace tessera

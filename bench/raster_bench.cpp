@@ -17,61 +17,39 @@ using namespace tessera;
 
 constexpr Size kDisplay{480, 854};
 
-DrawCommand Sprite(SpriteId sprite, int frame, double x, double y, Color blend = kWhite) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.sprite = sprite;
-    c.frame = frame;
-    c.x = x;
-    c.y = y;
-    c.color = blend;
-    return c;
-}
-
-DrawCommand Box(double x1, double y1, double x2, double y2, Color color, double alpha) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.color = color;
-    c.alpha = alpha;
-    return c;
-}
-
 enum class Scene { GameScreen, GameScreenFading, ManyRectangles };
 
-DrawList Frame(const GameArt& art, Scene scene) {
+// A representative frame, recorded the way entities draw.
+DrawList Frame(const AssetRegistry& assets, const GameArt& art, Scene scene) {
     DrawList list;
     list.portSize = list.guiSize = kDisplay;
-    DrawCommand view;
-    view.kind = DrawCommand::Kind::BeginView;
-    view.area = view.port = Rect{0, 0, 480, 854};
-    list.commands.push_back(view);
-    DrawCommand clear;
-    clear.kind = DrawCommand::Kind::Clear;
-    clear.color = Color{40, 44, 60};
-    list.commands.push_back(clear);
+    DrawContext dc(list, assets);
+    dc.beginView(0, Rect{0, 0, 480, 854}, Rect{0, 0, 480, 854});
+    dc.clearView(Color{40, 44, 60});
+    auto box = [&dc](double x1, double y1, double x2, double y2, Color color, double alpha) {
+        dc.setColor(color);
+        dc.setAlpha(alpha);
+        dc.fillRect(x1, y1, x2, y2);
+    };
+    auto sprite = [&dc](SpriteId id, int frame, double x, double y, Color blend = kWhite) {
+        dc.drawSpriteExt(id, frame, x, y, 1, 1, blend, 1);
+    };
     if (scene == Scene::ManyRectangles) {
         for (int i = 0; i < 300; ++i) {
-            list.commands.push_back(Box(i % 20 * 24, i / 20 * 56, i % 20 * 24 + 20,
-                                        i / 20 * 56 + 50, Color{200, 100, 50}, 0.6));
+            box(i % 20 * 24, i / 20 * 56, i % 20 * 24 + 20, i / 20 * 56 + 50, Color{200, 100, 50},
+                0.6);
         }
         return list;
     }
-    DrawCommand frame = Sprite(art.boardFrame, 0, 20, 100);
-    frame.width = 440;
-    frame.height = 600;
-    list.commands.push_back(frame);
+    dc.drawSpriteStretched(art.boardFrame, 0, 20, 100, 440, 600, kWhite, 1);
     for (int i = 0; i < 15; ++i) {
         double size = 24 + (i % 3) * 20;
-        list.commands.push_back(Box(i * 31 % 450, i * 57 % 800, i * 31 % 450 + size,
-                                    i * 57 % 800 + size, Color{20, 20, 30}, 0.15));
+        box(i * 31 % 450, i * 57 % 800, i * 31 % 450 + size, i * 57 % 800 + size, Color{20, 20, 30},
+            0.15);
     }
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 5; ++col) {
-            list.commands.push_back(Sprite(art.solutionTile, 1, 160 + col * 40, 180 + row * 40));
+            sprite(art.solutionTile, 1, 160 + col * 40, 180 + row * 40);
         }
     }
     const Color colours[5] = {
@@ -80,20 +58,18 @@ DrawList Frame(const GameArt& art, Scene scene) {
         for (int s = 0; s < 4; ++s) {
             double x = 60 + b * 80 + (s % 2) * 40;
             double y = 480 + (s / 2) * 40;
-            list.commands.push_back(Sprite(art.blockSquare, 0, x, y, colours[b]));
-            list.commands.push_back(Sprite(art.blockSquareMask, 0, x, y));
-            list.commands.push_back(Sprite(art.blockBorder, s, x, y));
-            list.commands.push_back(Sprite(art.blockBorder, 4 + s, x, y));
+            sprite(art.blockSquare, 0, x, y, colours[b]);
+            sprite(art.blockSquareMask, 0, x, y);
+            sprite(art.blockBorder, s, x, y);
+            sprite(art.blockBorder, 4 + s, x, y);
         }
-        list.commands.push_back(Box(40 + b * 80, 760, 110 + b * 80, 772, colours[b], 1));
+        box(40 + b * 80, 760, 110 + b * 80, 772, colours[b], 1);
     }
-    list.commands.push_back(Sprite(art.gameBackButton, 2, 40, 40));
+    sprite(art.gameBackButton, 2, 40, 40);
     if (scene == Scene::GameScreenFading) {
-        list.commands.push_back(Box(0, 0, 480, 854, kBlack, 0.3));  // a screen change
+        box(0, 0, 480, 854, kBlack, 0.3);  // a screen change
     }
-    DrawCommand gui;
-    gui.kind = DrawCommand::Kind::BeginGui;
-    list.commands.push_back(gui);
+    dc.beginGui();
     return list;
 }
 
@@ -103,7 +79,7 @@ void DrawFrames(benchmark::State& state, Scene scene) {
     rt.log().setQuiet(true);
     GameArt art = RegisterGameArt(rt.assets());
     SoftwareRasterizer raster(rt.log(), FontFolders({}));
-    DrawList list = Frame(art, scene);
+    DrawList list = Frame(rt.assets(), art, scene);
     std::string why;
     if (!raster.draw(list, rt.assets(), kDisplay, &why)) {  // paints the textures once
         state.SkipWithError(why.c_str());

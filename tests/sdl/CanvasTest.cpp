@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "runtime/DrawContext.hpp"
+
 #include <filesystem>
 
 #include "runtime/Journal.hpp"
@@ -67,27 +69,6 @@ SpriteInfo Card() {
     return s;
 }
 
-DrawCommand Begin(int view, Rect area) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::BeginView;
-    c.view = view;
-    c.area = area;
-    c.port = area;
-    return c;
-}
-
-DrawCommand Box(double x1, double y1, double x2, double y2, Color color, double alpha = 1) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.color = color;
-    c.alpha = alpha;
-    return c;
-}
-
 // A port of 40 x 20 shown in an 80 x 60 picture: scale 2, bars of 10 above and below.
 TEST(CanvasTest, KnownDrawListGivesKnownPixels) {
     AssetRegistry assets;
@@ -95,44 +76,26 @@ TEST(CanvasTest, KnownDrawListGivesKnownPixels) {
     SpriteId card = assets.addSprite(Card());
     DrawList list;
     list.portSize = list.guiSize = Size{40, 20};
-    list.commands.push_back(Begin(0, Rect{0, 0, 40, 20}));
-    DrawCommand clear;
-    clear.kind = DrawCommand::Kind::Clear;
-    clear.color = Color{200, 0, 0};
-    list.commands.push_back(clear);
-    list.commands.push_back(Box(2, 1, 6, 3, Color{0, 0, 255}));
-    list.commands.push_back(Box(8, 1, 10, 3, Color{0, 255, 0}, 0.5));
-    DrawCommand tinted;
-    tinted.kind = DrawCommand::Kind::Sprite;
-    tinted.sprite = half;
-    tinted.x = 14;
-    tinted.y = 5;
-    tinted.color = Color{255, 255, 0};
-    list.commands.push_back(tinted);
-    DrawCommand mirrored;
-    mirrored.kind = DrawCommand::Kind::Sprite;
-    mirrored.sprite = half;
-    mirrored.x = 6;
-    mirrored.y = 8;
-    mirrored.xscale = -1;
-    list.commands.push_back(mirrored);
-    DrawCommand stretched;
-    stretched.kind = DrawCommand::Kind::Sprite;
-    stretched.sprite = card;
-    stretched.x = 20;
-    stretched.y = 2;
-    stretched.width = 18;
-    stretched.height = 12;
-    list.commands.push_back(stretched);
+    DrawContext dc(list, assets);
+    auto box = [&dc](double x1, double y1, double x2, double y2, Color color, double alpha = 1) {
+        dc.setColor(color);
+        dc.setAlpha(alpha);
+        dc.fillRect(x1, y1, x2, y2);
+    };
+    dc.beginView(0, Rect{0, 0, 40, 20}, Rect{0, 0, 40, 20});
+    dc.clearView(Color{200, 0, 0});
+    box(2, 1, 6, 3, Color{0, 0, 255});
+    box(8, 1, 10, 3, Color{0, 255, 0}, 0.5);
+    dc.drawSpriteExt(half, 0, 14, 5, 1, 1, Color{255, 255, 0}, 1);  // tinted
+    dc.drawSpriteExt(half, 0, 6, 8, -1, 1, kWhite, 1);              // mirrored
+    dc.drawSpriteStretched(card, 0, 20, 2, 18, 12, kWhite, 1);
     // Reaches below the port: clipped there, so the bar stays black.
-    list.commands.push_back(Box(30, 15, 38, 30, Color{255, 0, 255}));
+    box(30, 15, 38, 30, Color{255, 0, 255});
     // The second view covers the lower half and draws only there.
-    list.commands.push_back(Begin(1, Rect{0, 10, 40, 20}));
-    list.commands.push_back(Box(0, 0, 40, 20, Color{255, 255, 255}));
-    DrawCommand gui;
-    gui.kind = DrawCommand::Kind::BeginGui;
-    list.commands.push_back(gui);
-    list.commands.push_back(Box(36, 16, 40, 20, Color{0, 255, 255}));
+    dc.beginView(1, Rect{0, 10, 40, 20}, Rect{0, 10, 40, 20});
+    box(0, 0, 40, 20, Color{255, 255, 255});
+    dc.beginGui();
+    box(36, 16, 40, 20, Color{0, 255, 255});
 
     Journal journal;
     Log log(journal);
@@ -236,16 +199,12 @@ TEST(CanvasTest, TextIsAlignedOrSkippedWithoutAFont) {
     FontId font = assets.addFont(FontInfo{"big", 12, true});
     DrawList list;
     list.portSize = list.guiSize = Size{40, 20};
-    list.commands.push_back(Begin(0, Rect{0, 0, 40, 20}));
-    DrawCommand text;
-    text.kind = DrawCommand::Kind::Text;
-    text.font = font;
-    text.x = 20;
-    text.y = 10;
-    text.halign = HAlign::Center;
-    text.valign = VAlign::Middle;
-    text.text = "H";
-    list.commands.push_back(text);
+    DrawContext dc(list, assets);
+    dc.beginView(0, Rect{0, 0, 40, 20}, Rect{0, 0, 40, 20});
+    dc.setFont(font);
+    dc.setHAlign(HAlign::Center);
+    dc.setVAlign(VAlign::Middle);
+    dc.drawText(20, 10, "H");
 
     Journal journal;
     Log log(journal);

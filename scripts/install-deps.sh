@@ -10,7 +10,7 @@ packages=(
 )
 if [[ "${1:-}" == "test" ]]; then
     packages+=(
-        libgtest-dev libbenchmark-dev python3 clang-format
+        libgtest-dev libbenchmark-dev python3 clang clang-format
         xvfb xauth xdotool imagemagick desktop-file-utils appstream strace
     )
 fi

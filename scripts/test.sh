@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build and an
-# address + undefined-behaviour sanitizer build.
+# Installs what is missing, then builds and runs every test in three builds: GCC (the normal
+# build), GCC with the address and undefined-behaviour sanitizers, and clang optimised for
+# release (-O3). Warnings are errors in all three.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -8,14 +9,20 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+strict=(-DTESSERA_WERROR=ON)
 
-echo "== normal build =="
-"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== GCC build =="
+"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
-echo "== sanitizer build (address, undefined) =="
+echo "== GCC sanitizer build (address, undefined) =="
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTESSERA_SANITIZE=ON \
-    -DTESSERA_BUILD_BENCH=OFF
+    -DTESSERA_BUILD_BENCH=OFF "${strict[@]}"
 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
-echo "All tests passed in both builds."
+echo "== clang release build (-O3) =="
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-clang" -DCMAKE_BUILD_TYPE=Release \
+    "${strict[@]}"
+ctest --test-dir "$root/build-clang" --output-on-failure -j "$jobs"
+
+echo "All tests passed in every build."

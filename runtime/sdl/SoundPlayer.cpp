@@ -20,7 +20,7 @@ bool OpenMixer() {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(const AssetRegistry& assets, Log& log) : assets_(assets), log_(log) {
+SoundPlayer::SoundPlayer(const AssetRegistry& assets, Log& log) {
     open_ = openDevice(log);
     if (!open_) {
         return;

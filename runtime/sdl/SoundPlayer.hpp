@@ -40,8 +40,6 @@ class SoundPlayer {
     bool convert(const SoundInfo& in, Sound* out) const;
     int freeChannel(int priority);
 
-    const AssetRegistry& assets_;
-    Log& log_;
     bool open_ = false;
     int frequency_ = 0;
     Uint16 format_ = 0;

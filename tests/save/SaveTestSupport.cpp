@@ -46,7 +46,10 @@ std::string DescribeProgress(const Globals& g) {
         return "none";
     }
     for (const auto& world : g.gameProgress->worldsProgress) {
-        out += (out.empty() ? "" : " ") + std::to_string(world->state) + "|";
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += std::to_string(world->state) + "|";
         for (const auto& level : world->levelsProgress) {
             out += std::to_string(level->state);
         }

@@ -9,8 +9,9 @@ namespace tessera::tools {
 namespace {
 
 std::string ColourText(Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ")";
+    std::string text = "(";
+    text += std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return text;
 }
 
 void CheckLevelColour(const FileLevel& level, Color worldColour,

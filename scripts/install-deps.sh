@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Tessera need, when any is
-# missing. Uses sudo when not run as root. Pass "test" to include what only the tests use.
+# missing. Uses sudo when not run as root. Pass "test" to include what only the tests use, and
+# "web" for what the web build uses (emscripten, Chromium for its tests, fonttools, apt-get
+# source's unpacker, Node.js with npm).
 set -euo pipefail
 
 packages=(
@@ -8,12 +10,26 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libcli11-dev libsimpleini-dev nlohmann-json3-dev fonts-dejavu-core
 )
-if [[ "${1:-}" == "test" ]]; then
-    packages+=(
-        libgtest-dev libbenchmark-dev python3 clang clang-format
-        xvfb xauth xdotool imagemagick desktop-file-utils appstream strace
-    )
-fi
+for group in "$@"; do
+    case "$group" in
+    test)
+        packages+=(
+            libgtest-dev libbenchmark-dev python3 clang clang-format
+            xvfb xauth xdotool imagemagick desktop-file-utils appstream strace
+        )
+        ;;
+    web)
+        packages+=(emscripten chromium fonttools dpkg-dev python3)
+        # A Node.js from elsewhere (with its own npm) serves as well as Debian's.
+        command -v node > /dev/null || packages+=(nodejs)
+        command -v npm > /dev/null || packages+=(npm)
+        ;;
+    *)
+        echo "install-deps.sh: unknown group $group (test, web)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

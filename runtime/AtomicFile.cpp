@@ -1,19 +1,20 @@
 #include "runtime/AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tessera {
 
 namespace {
 
 constexpr std::size_t kChunk = 4096;
+constexpr const char* kTemporaryInfix = ".tmp.";
 
 std::string Describe(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
@@ -48,6 +49,38 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// Creates a temporary file with a new name beside `path`; -1 (and `tmp` empty) on failure.
+int CreateTemporary(const std::string& path, std::string* tmp) {
+    std::string name = path + kTemporaryInfix + "XXXXXX";
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    *tmp = fd >= 0 ? name : std::string();
+    return fd;
+}
+
+bool IsLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool ReadAll(int fd, std::string* contents) {
+    std::string out;
+    char buf[kChunk];
+    for (;;) {
+        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r < 0 && errno == EINTR) {
+            continue;
+        }
+        if (r < 0) {
+            return false;
+        }
+        if (r == 0) {
+            break;
+        }
+        out.append(buf, static_cast<std::size_t>(r));
+    }
+    *contents = std::move(out);
+    return true;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error,
@@ -62,11 +95,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
         why = "cannot create the folder " + folder.string() + ": " + ec.message();
         return false;
     }
-    std::string tmp = path + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp;
+    int fd = CreateTemporary(path, &tmp);
     if (fd < 0) {
-        why = Describe("cannot create", tmp);
+        why = Describe("cannot create a temporary file for", path);
         return false;
+    }
+    if (hooks != nullptr && hooks->afterCreate) {
+        hooks->afterCreate(tmp);
     }
     bool ok = WriteAll(fd, contents, hooks, &why, tmp);
     if (ok && ::fsync(fd) != 0) {
@@ -92,15 +128,69 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
     return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string* contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+bool IsTemporaryFileOf(const std::string& entry, const std::string& fileName) {
+    std::string prefix = fileName + kTemporaryInfix;
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) {
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    *contents = ss.str();
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+        if (!IsLetterOrDigit(entry[i])) {
+            return false;
+        }
+    }
     return true;
+}
+
+std::vector<std::string> RemoveTemporaryFiles(const std::string& folder,
+                                              const std::vector<std::string>& fileNames) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        bool ours = false;
+        for (const std::string& fileName : fileNames) {
+            ours = ours || IsTemporaryFileOf(name, fileName);
+        }
+        std::error_code typeError;
+        if (ours && it->symlink_status(typeError).type() == std::filesystem::file_type::regular &&
+            ::unlink(it->path().c_str()) == 0) {
+            removed.push_back(name);
+        }
+    }
+    return removed;
+}
+
+ReadResult ReadFile(const std::string& path, std::string* contents, std::string* error) {
+    std::string ignored;
+    std::string& why = error != nullptr ? *error : ignored;
+    // Non-blocking, so that a pipe in the file's place cannot hold the game up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return ReadResult::Missing;
+        }
+        why = std::strerror(errno);
+        return ReadResult::Unreadable;
+    }
+    struct stat info {};
+    ReadResult result = ReadResult::Read;
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+        result = ReadResult::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+        result = ReadResult::Unreadable;
+    } else if (!ReadAll(fd, contents)) {
+        why = std::strerror(errno);
+        result = ReadResult::Unreadable;
+    }
+    ::close(fd);
+    return result;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* contents) {
+    return ReadFile(path, contents) == ReadResult::Read;
 }
 
 }  // namespace tessera

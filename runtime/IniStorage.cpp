@@ -3,16 +3,13 @@
 // Keys and values are plain bytes: no wide-character conversion is needed.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+#include <unistd.h>
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <set>
 #include <sstream>
-#include <vector>
 
-#include "runtime/AtomicFile.hpp"
 #include "runtime/Journal.hpp"
 
 namespace tessera {
@@ -22,6 +19,8 @@ struct IniStorage::Data {
 };
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Trim(const std::string& s) {
     std::size_t b = s.find_first_not_of(" \t\r");
@@ -41,43 +40,93 @@ bool IsPrintable(const std::string& s) {
     return true;
 }
 
-// Keeps the lines that are sections, keys with values, comments or blank; counts the rest.
-struct Cleaned {
-    std::string text;
-    int skipped = 0;
-    int firstSkippedLine = 0;
-    int duplicateSections = 0;
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+enum class LineKind { Blank, Header, DamagedHeader, Key, Malformed };
+
+LineKind Classify(const std::string& t) {
+    if (t.empty() || t[0] == ';' || t[0] == '#') {
+        return LineKind::Blank;
+    }
+    if (!IsPrintable(t)) {
+        return LineKind::Malformed;
+    }
+    if (t.front() == '[' || t.back() == ']') {
+        bool whole = t.front() == '[' && t.back() == ']' && t.size() > 2;
+        return whole ? LineKind::Header : LineKind::DamagedHeader;
+    }
+    std::size_t eq = t.find('=');
+    return eq != std::string::npos && eq > 0 ? LineKind::Key : LineKind::Malformed;
+}
+
+// Counts one kind of problem and the line it was first seen on.
+struct Tally {
+    int count = 0;
+    int firstLine = 0;
+    void add(int line) {
+        firstLine = count == 0 ? line : firstLine;
+        ++count;
+    }
 };
 
-Cleaned CleanLines(const std::string& raw) {
+// Keeps the lines that are sections, keys with values, comments or blank, and drops the keys
+// that belong to no readable section (before the first header, or after a damaged one until
+// the next good one); tallies what was dropped.
+struct Cleaned {
+    std::string text;
+    Tally skipped;
+    Tally orphaned;
+    int duplicateSections = 0;
+
+    std::vector<std::string> problems() const {
+        std::vector<std::string> out;
+        if (skipped.count > 0) {
+            out.push_back("skipped " + std::to_string(skipped.count) +
+                          " malformed line(s), the first at line " +
+                          std::to_string(skipped.firstLine));
+        }
+        if (orphaned.count > 0) {
+            out.push_back("left out " + std::to_string(orphaned.count) +
+                          " key(s) outside a readable section, the first at line " +
+                          std::to_string(orphaned.firstLine));
+        }
+        if (duplicateSections > 0) {
+            out.push_back("merged " + std::to_string(duplicateSections) +
+                          " repeated section(s), later keys win");
+        }
+        return out;
+    }
+};
+
+Cleaned CleanLines(std::string_view raw) {
+    if (raw.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        raw.remove_prefix(kByteOrderMark.size());
+    }
     Cleaned out;
-    std::istringstream in(raw);
+    std::istringstream in{std::string(raw)};
     std::string line;
     std::set<std::string> sections;
+    bool outsideSections = true;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         std::string t = Trim(line);
-        bool ok = t.empty() || t[0] == ';' || t[0] == '#';
-        if (!ok && IsPrintable(t)) {
-            if (t.front() == '[') {
-                ok = t.size() > 2 && t.back() == ']';
-                if (ok && !sections.insert(t).second) {
-                    ++out.duplicateSections;
-                }
-            } else {
-                std::size_t eq = t.find('=');
-                ok = eq != std::string::npos && eq > 0;
-            }
+        LineKind kind = Classify(t);
+        if (kind == LineKind::Header) {
+            outsideSections = false;
+            out.duplicateSections += sections.insert(t).second ? 0 : 1;
+        } else if (kind == LineKind::DamagedHeader) {
+            outsideSections = true;
         }
-        if (ok) {
+        if (kind == LineKind::Key && outsideSections) {
+            out.orphaned.add(number);
+        } else if (kind == LineKind::Malformed || kind == LineKind::DamagedHeader) {
+            out.skipped.add(number);
+        } else {
             out.text += t;
             out.text += '\n';
-        } else {
-            if (out.skipped == 0) {
-                out.firstSkippedLine = number;
-            }
-            ++out.skipped;
         }
     }
     return out;
@@ -91,7 +140,7 @@ IniStorage::~IniStorage() {
     close();
 }
 
-void IniStorage::open(const std::string& path) {
+ReadResult IniStorage::open(const std::string& path, std::vector<std::string>* problems) {
     if (isOpen()) {
         close();
     }
@@ -100,25 +149,51 @@ void IniStorage::open(const std::string& path) {
     path_ = path;
     dirty_ = false;
     std::string raw;
-    if (!ReadWholeFile(path, &raw)) {
-        return;
+    std::string why;
+    ReadResult result = ReadFile(path, &raw, &why);
+    if (result == ReadResult::Unreadable) {
+        hold(path, why);
+    }
+    if (result != ReadResult::Read) {
+        return result;
     }
     Cleaned cleaned = CleanLines(raw);
-    if (cleaned.skipped > 0 || cleaned.duplicateSections > 0) {
-        std::string name = std::filesystem::path(path).filename().string();
-        std::string msg = name + ":";
-        if (cleaned.skipped > 0) {
-            msg += " skipped " + std::to_string(cleaned.skipped) + " malformed line(s), the first" +
-                   " at line " + std::to_string(cleaned.firstSkippedLine) + ";";
-        }
-        if (cleaned.duplicateSections > 0) {
-            msg += " merged " + std::to_string(cleaned.duplicateSections) +
-                   " repeated section(s), later keys win;";
+    std::vector<std::string> found = cleaned.problems();
+    if (problems != nullptr) {
+        problems->insert(problems->end(), found.begin(), found.end());
+    } else if (!found.empty()) {
+        std::string msg = FileName(path) + ":";
+        for (const std::string& p : found) {
+            msg += " " + p + ";";
         }
         msg.pop_back();
         log_.write(msg);
     }
     data_->ini.LoadData(cleaned.text);
+    return result;
+}
+
+void IniStorage::openNew(const std::string& path) {
+    if (isOpen()) {
+        close();
+    }
+    // A file that cannot be read must not be replaced, even when it was not opened before.
+    std::string ignored;
+    std::string why;
+    if (held_.count(path) == 0 && ReadFile(path, &ignored, &why) == ReadResult::Unreadable) {
+        hold(path, why);
+    }
+    data_ = std::make_unique<Data>();
+    data_->ini.SetSpaces(false);
+    path_ = path;
+    dirty_ = false;
+}
+
+void IniStorage::hold(const std::string& path, const std::string& why) {
+    if (held_.insert(path).second) {
+        log_.write("Cannot read " + path + " (" + why +
+                   "): it is left as it is, and nothing is saved over it in this run");
+    }
 }
 
 bool IniStorage::isOpen() const {
@@ -133,6 +208,20 @@ bool IniStorage::keyExists(const std::string& section, const std::string& key) c
     return data_ != nullptr && data_->ini.GetValue(section.c_str(), key.c_str()) != nullptr;
 }
 
+std::vector<std::string> IniStorage::sections() const {
+    std::vector<std::string> out;
+    if (data_ == nullptr) {
+        return out;
+    }
+    CSimpleIniCaseA::TNamesDepend names;
+    data_->ini.GetAllSections(names);
+    names.sort(CSimpleIniCaseA::Entry::LoadOrder());
+    for (const auto& name : names) {
+        out.emplace_back(name.pItem);
+    }
+    return out;
+}
+
 double IniStorage::readReal(const std::string& section, const std::string& key,
                             double fallback) const {
     if (data_ == nullptr) {
@@ -142,13 +231,22 @@ double IniStorage::readReal(const std::string& section, const std::string& key,
     if (v == nullptr) {
         return fallback;
     }
-    double value = 0;
-    if (!ParseNumber(Trim(v), &value)) {
-        log_.write(std::filesystem::path(path_).filename().string() + ": [" + section + "] " + key +
-                   " = '" + v + "' is not a number; using the default");
+    std::optional<IniNumber> number = IniNumber::Parse(Trim(v));
+    if (!number) {
+        log_.write(FileName(path_) + ": [" + section + "] " + key + " = '" + v +
+                   "' is not a number; using the default");
         return fallback;
     }
-    return value;
+    return number->value();
+}
+
+std::optional<IniNumber> IniStorage::readNumber(const std::string& section,
+                                                const std::string& key) const {
+    if (data_ == nullptr) {
+        return std::nullopt;
+    }
+    const char* v = data_->ini.GetValue(section.c_str(), key.c_str());
+    return v == nullptr ? std::nullopt : IniNumber::Parse(Trim(v));
 }
 
 std::string IniStorage::readString(const std::string& section, const std::string& key,
@@ -162,6 +260,11 @@ std::string IniStorage::readString(const std::string& section, const std::string
 
 void IniStorage::writeReal(const std::string& section, const std::string& key, double value) {
     writeString(section, key, FormatNumber(value));
+}
+
+void IniStorage::writeNumber(const std::string& section, const std::string& key,
+                             const IniNumber& value) {
+    writeString(section, key, value.text());
 }
 
 void IniStorage::writeString(const std::string& section, const std::string& key,
@@ -179,7 +282,9 @@ bool IniStorage::close() {
         return true;
     }
     bool ok = true;
-    if (dirty_) {
+    if (dirty_ && held_.count(path_) != 0) {
+        ok = false;  // said once, when the file could not be read
+    } else if (dirty_) {
         std::string text;
         data_->ini.Save(text);
         std::string why;
@@ -198,39 +303,24 @@ bool IniStorage::deleteFile(const std::string& path) {
         data_.reset();
         dirty_ = false;
     }
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) {
-        log_.write("Could not delete " + path + ": " + ec.message());
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        log_.write("Could not delete " + path + ": " + std::strerror(errno));
         return false;
     }
+    held_.erase(path);
     return true;
 }
 
 std::string IniStorage::FormatNumber(double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
-        return std::to_string(static_cast<long long>(value));
-    }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
+    return IniNumber::Format(value);
 }
 
 bool IniStorage::ParseNumber(const std::string& text, double* value) {
-    std::string t = text;
-    if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
-        t = t.substr(1, t.size() - 2);
+    std::optional<IniNumber> number = IniNumber::Parse(text);
+    if (number) {
+        *value = number->value();
     }
-    if (t.empty()) {
-        return false;
-    }
-    const char* begin = t.data();
-    const char* end = t.data() + t.size();
-    if (*begin == '+') {
-        ++begin;
-    }
-    auto r = std::from_chars(begin, end, *value);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(*value);
+    return number.has_value();
 }
 
 }  // namespace tessera

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "runtime/AtomicFile.hpp"
+#include "runtime/IniNumber.hpp"
 
 namespace tessera {
 
@@ -10,6 +16,10 @@ class Log;
 // INI file storage, one open file at a time: test a section, read a number or a text with a
 // default, write a number or a text, close, delete a file. Closing after writes saves the file
 // crash-safely; a failed save keeps the old file and says why in the log.
+//
+// A file that exists but cannot be read is never written over in this run: it reads as one
+// without sections, one log line says so, and saves to it are left undone. Deleting it (a data
+// reset) ends that.
 class IniStorage {
   public:
     explicit IniStorage(Log& log);
@@ -18,38 +28,54 @@ class IniStorage {
     IniStorage& operator=(const IniStorage&) = delete;
 
     // Opens a file (a missing file reads as one without sections). A file that is still open
-    // is closed first. Lines that are not a section, a key and value, a comment or blank are
-    // skipped, and one log line names what was wrong.
-    void open(const std::string& path);
+    // is closed first. A byte-order mark at the start is read through. Lines that are not a
+    // section, a key and value, a comment or blank are skipped; keys that belong to no readable
+    // section (before the first header, or under a damaged one) are left out too. What was
+    // wrong goes into one
+    // log line, or into `problems` (one entry each) when it is given.
+    ReadResult open(const std::string& path, std::vector<std::string>* problems = nullptr);
+    // Opens a file to be written anew: closing saves only what was written since, nothing of
+    // the file as it was.
+    void openNew(const std::string& path);
     bool isOpen() const;
     const std::string& path() const { return path_; }
 
     bool sectionExists(const std::string& section) const;
     bool keyExists(const std::string& section, const std::string& key) const;
+    // Every section of the open file, in the order of the file.
+    std::vector<std::string> sections() const;
     // A value that is missing, or not a number, reads as the default; a value that is there
     // but not a number is also logged.
     double readReal(const std::string& section, const std::string& key, double fallback) const;
+    // The number a key holds with its text as read; nothing when it is missing or not a number.
+    std::optional<IniNumber> readNumber(const std::string& section, const std::string& key) const;
     std::string readString(const std::string& section, const std::string& key,
                            const std::string& fallback) const;
     void writeReal(const std::string& section, const std::string& key, double value);
+    void writeNumber(const std::string& section, const std::string& key, const IniNumber& value);
     void writeString(const std::string& section, const std::string& key, const std::string& value);
-    // Saves if anything was written; false when that save failed (the old file is kept).
+    // Saves if anything was written; false when that save failed or was left undone because
+    // the file could not be read (the old file is kept).
     bool close();
 
-    // Deletes a file; a file that does not exist is not an error.
+    // Deletes a file (never a folder); a file that does not exist is not an error.
     bool deleteFile(const std::string& path);
 
-    // The text form numbers are written in: whole numbers without a fraction.
+    // The text form numbers are written in (see IniNumber).
     static std::string FormatNumber(double value);
     // Parses a whole number or a decimal number; false for anything else.
     static bool ParseNumber(const std::string& text, double* value);
 
   private:
     struct Data;
+    // Notes a path that exists but cannot be read, and says so once.
+    void hold(const std::string& path, const std::string& why);
+
     Log& log_;
     std::unique_ptr<Data> data_;
     std::string path_;
     bool dirty_ = false;
+    std::set<std::string> held_;
 };
 
 }  // namespace tessera

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <limits>
 
 #include "runtime/AtomicFile.hpp"
 #include "runtime/IniStorage.hpp"
@@ -65,13 +68,16 @@ TEST_F(IniStorageTest, MalformedLinesAreSkippedWithOneLogLine) {
                                  "[good]\nstate=1\nthis line has no equals sign\n[broken\n"
                                  "\x01\x02garbage\nlater=3\n[good]\nstate=2\nvalue=abc\n");
     ini.open(path);
-    EXPECT_EQ(ini.readReal("good", "later", -1), 3);
+    EXPECT_EQ(ini.readReal("good", "later", -1), -1) << "a key under a damaged header is nowhere";
     EXPECT_EQ(ini.readReal("good", "state", -1), 2) << "a repeated section merges, later wins";
     EXPECT_EQ(ini.readReal("good", "value", -1), -1) << "not a number reads as the default";
     ini.close();
     const auto& lines = journal.history(Journal::kLog);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("skipped 3 malformed line(s), the first at line 3"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find("left out 1 key(s) outside a readable section, the first at line 6"),
+              std::string::npos)
         << lines[0];
     EXPECT_NE(lines[0].find("merged 1 repeated section(s)"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("'abc' is not a number"), std::string::npos) << lines[1];
@@ -84,6 +90,120 @@ TEST_F(IniStorageTest, DeletingAMissingFileIsHarmless) {
     ini.open(path);
     EXPECT_FALSE(ini.sectionExists("a"));
     ini.close();
+}
+
+// A byte-order mark is read through; keys that belong to no readable section are left out.
+TEST_F(IniStorageTest, ByteOrderMarksAndDamagedHeaders) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* sections;  // the sections found, each with the value of its key k
+        bool logged;
+    };
+    const Case cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF[a]\nk=1\n[b]\nk=2\n", "a=1 b=2", false},
+        {"no closing bracket", "[a]\nk=1\n[b\nk=2\n[c]\nk=3\n", "a=1 c=3", true},
+        {"no opening bracket", "[a]\nk=1\nb]\nk=2\n[c]\nk=3\n", "a=1 c=3", true},
+        {"empty header", "[a]\nk=1\n[]\nk=2\n", "a=1", true},
+        {"keys before the first header", "k=2\n[a]\nk=1\n", "a=1", true},
+        {"a mark inside the text is no mark", "[a]\nk=1\n\xEF\xBB\xBF[b]\nk=2\n", "a=1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clearHistory();
+        ini.open(dir.write("h.ini", c.text));
+        std::string found;
+        for (const std::string& section : ini.sections()) {
+            found += (found.empty() ? "" : " ") + section + "=" +
+                     IniStorage::FormatNumber(ini.readReal(section, "k", -1));
+        }
+        ini.close();
+        EXPECT_EQ(found, c.sections);
+        EXPECT_EQ(journal.history(Journal::kLog).size(), c.logged ? 1u : 0u);
+    }
+}
+
+TEST_F(IniStorageTest, OpenNewKeepsNothingOfTheFileAsItWas) {
+    std::string path = dir.write("n.ini", "[old]\nk=1\n[kept]\nk=2\n");
+    ini.open(path);
+    ini.writeReal("kept", "k", 3);
+    ini.close();
+    EXPECT_EQ(dir.read("n.ini"), "[old]\nk=1\n\n\n[kept]\nk=3\n") << "open merges";
+    ini.openNew(path);
+    ini.writeReal("new", "k", 4);
+    ini.close();
+    EXPECT_EQ(dir.read("n.ini"), "[new]\nk=4\n");
+}
+
+// Only a file that is not there reads as missing; whatever else stands in its place and cannot
+// be read says why, and a pipe never holds the reader up.
+TEST(AtomicFile, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
+    TempDir dir;
+    dir.write("file.ini", "text");
+    std::filesystem::create_directories(dir.path() / "folder.ini");
+    ASSERT_EQ(::mkfifo(dir.file("pipe.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.file("none"), dir.path() / "dangling.ini");
+    std::filesystem::create_symlink(dir.file("folder.ini"), dir.path() / "linked.ini");
+    dir.write("plain", "x");
+    struct Case {
+        const char* name;
+        ReadResult result;
+    };
+    for (Case c :
+         {Case{"file.ini", ReadResult::Read}, Case{"none.ini", ReadResult::Missing},
+          Case{"dangling.ini", ReadResult::Missing}, Case{"plain/under.ini", ReadResult::Missing},
+          Case{"folder.ini", ReadResult::Unreadable}, Case{"linked.ini", ReadResult::Unreadable},
+          Case{"pipe.ini", ReadResult::Unreadable}}) {
+        std::string text;
+        std::string why;
+        EXPECT_EQ(ReadFile(dir.file(c.name), &text, &why), c.result) << c.name;
+        EXPECT_EQ(why.empty(), c.result != ReadResult::Unreadable) << c.name << ": " << why;
+        EXPECT_EQ(text, c.result == ReadResult::Read ? "text" : "") << c.name;
+    }
+}
+
+// Whole numbers keep their text whatever their size, so a value that nothing changes is written
+// back as it was; numbers the game makes keep the writer's forms.
+TEST(IniNumbers, TextIsKeptAsRead) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const std::string kHuge = "1" + std::string(400, '0');
+    const std::string kHugeNegative = "-" + std::string(400, '9');
+    struct Case {
+        std::string text;
+        bool ok;
+        std::string kept;
+        double value;
+    };
+    const Case cases[] = {
+        {"123456789012345678901234567890", true, "123456789012345678901234567890",
+         1.2345678901234568e29},
+        {"-9007199254740993", true, "-9007199254740993", -9007199254740992.0},
+        {kHuge, true, kHuge, kMax},
+        {kHugeNegative, true, kHugeNegative, -kMax},
+        {"\"12\"", true, "12", 12},
+        {"+3", true, "+3", 3},
+        {"2.50", true, "2.50", 2.5},
+        {".5", true, ".5", 0.5},
+        {"1e3", true, "1e3", 1000},
+        {"1e400", false, "", 0},
+        {"--1", false, "", 0},
+        {"+-1", false, "", 0},
+        {"-inf", false, "", 0},
+        {"0x10", false, "", 0},
+        {"- 1", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        std::optional<IniNumber> n = IniNumber::Parse(c.text);
+        ASSERT_EQ(n.has_value(), c.ok) << c.text;
+        if (n) {
+            EXPECT_EQ(n->text(), c.kept);
+            EXPECT_EQ(n->value(), c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(IniNumber(2).text(), "2");
+    EXPECT_EQ(IniNumber(-1).text(), "-1");
+    EXPECT_EQ(IniNumber(0.25).text(), "0.25");
+    EXPECT_EQ(IniNumber().text(), "0");
 }
 
 TEST(IniNumbers, TextFormsThatTheReaderAccepts) {
@@ -139,6 +259,33 @@ TEST(AtomicFile, AnInterruptedSaveLeavesEitherTheOldOrTheNewFileWhole) {
         } else {
             EXPECT_EQ(now, newText);
         }
+    }
+}
+
+// Each save makes a new temporary file beside the file, readable by its owner only, that no
+// earlier name can be guessed from.
+TEST(AtomicFile, TheTemporaryFileIsNewEachTime) {
+    TempDir dir;
+    std::vector<std::string> made;
+    AtomicWriteHooks hooks;
+    hooks.afterCreate = [&made](const std::string& temporary) {
+        made.push_back(temporary);
+        EXPECT_EQ(std::filesystem::symlink_status(temporary).type(),
+                  std::filesystem::file_type::regular);
+        EXPECT_EQ(std::filesystem::status(temporary).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    };
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(WriteFileAtomically(dir.file("save.ini"), text, nullptr, &hooks));
+        EXPECT_EQ(dir.read("save.ini"), text);
+    }
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NE(made[0], made[1]);
+    for (const std::string& temporary : made) {
+        std::filesystem::path p(temporary);
+        EXPECT_EQ(p.parent_path(), dir.path());
+        EXPECT_TRUE(IsTemporaryFileOf(p.filename().string(), "save.ini")) << temporary;
+        EXPECT_NE(p.filename().string(), "save.ini.tmp." + std::to_string(::getpid()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "content/Content.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressFile.hpp"
+#include "save/ProgressFromFile.hpp"
 #include "save/ProgressRepair.hpp"
 #include "save/SaveFileNotes.hpp"
 #include "startup/Game.hpp"
@@ -14,20 +15,20 @@ void LoadGameProgress(Game& game) {
     SaveFileNotes notes;
     // The storage holds one file at a time: the progress file is closed again before the
     // content is read.
-    ReadProgressFile(game, *game.g.gameProgress, notes);
+    SavedProgress saved = ReadProgressFile(game, notes);
     std::vector<WorldTransfer> worlds = LoadWorlds(game);
-    auto& read = game.g.gameProgress->worldsProgress;
-    if (read.empty()) {
+    if (!saved.holdsRecords()) {
+        // A first start. A file that cannot be read is left as it is: the storage does not
+        // save over it, and the game plays on from this.
         notes.report(game, kProgressFile);
         InitializeGameProgress(game, worlds);
         return;
     }
-    bool levelsAdded = AddContentLevels(game, worlds);
+    bool created = BuildProgress(game, saved, worlds, notes);
     RepairProgress(game, notes);
+    // The damaged file is copied aside before the repaired tree replaces it.
     notes.report(game, kProgressFile);
-    if (read.size() < worlds.size()) {
-        UpdateGameProgress(game, worlds);
-    } else if (levelsAdded) {
+    if (created || !notes.empty()) {
         SaveGameProgress(game);
     }
 }

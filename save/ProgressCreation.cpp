@@ -30,21 +30,13 @@ WorldProgressRef CreateWorldRecord(Game& game, int worldId, int state) {
     return world;
 }
 
-// A world added to existing progress opens when the world before it (as it stands now, so a
-// world added just before counts) has few enough unsolved levels left.
-int AddedWorldState(Game& game, int worldId) {
-    const WorldProgressTransfer* previous = GameProgress_GetWorld(game, worldId - 1);
-    return previous != nullptr && OpensNextWorld(game, *previous) ? kUnlocked : kLocked;
-}
-
 }  // namespace
 
 void InitializeGameProgress(Game& game, const std::vector<WorldTransfer>& worlds) {
     GameProgressTransfer& progress = CurrentProgress(game);
     for (const WorldTransfer& content : worlds) {
-        bool open = content.worldId == 0 || game.g.UnlockAllLevels != 0;
         progress.worldsProgress.push_back(
-            CreateWorldRecord(game, content.worldId, open ? kUnlocked : kLocked));
+            CreateWorldRecord(game, content.worldId, InitialWorldState(game, content.worldId)));
     }
     SaveGameProgress(game);
 }

@@ -1,10 +1,7 @@
 #include "save/ProgressRepair.hpp"
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
-#include "content/Content.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressFile.hpp"
 #include "save/ProgressRules.hpp"
@@ -15,35 +12,25 @@ namespace tessera {
 
 namespace {
 
-bool InContent(const std::vector<WorldTransfer>& worlds, int worldId) {
-    return std::any_of(worlds.begin(), worlds.end(),
-                       [worldId](const WorldTransfer& w) { return w.worldId == worldId; });
-}
-
-bool AddLevels(Game& game, WorldProgressTransfer& world) {
-    auto& levels = world.levelsProgress;
-    int contentLevels = static_cast<int>(LoadLevels(game, world.worldId).size());
-    bool added = false;
-    for (int levelId = static_cast<int>(levels.size()); levelId < contentLevels; ++levelId) {
-        auto level = std::make_shared<LevelProgressTransfer>();
-        level->levelId = levelId;
-        level->state = InitialLevelState(game, levelId);
-        if (!levels.empty() && levels.back()->state == kSolved) {
-            level->state = kUnlocked;
-        }
-        levels.push_back(std::move(level));
-        added = true;
+// Why play would have opened a locked level, or nothing.
+const char* WhyLevelOpens(Game& game, const WorldProgressTransfer& world, std::size_t i) {
+    const auto& levels = world.levelsProgress;
+    if (InitialLevelState(game, levels[i]->levelId) != kLocked) {
+        return "it is open from the start";
     }
-    return added;
+    if (i > 0 && levels[i - 1]->state == kSolved) {
+        return "the level before it is solved";
+    }
+    return nullptr;
 }
 
-void OpenLevelsAfterSolved(WorldProgressTransfer& world, SaveFileNotes& notes) {
+void OpenLevelsThatPlayOpens(Game& game, WorldProgressTransfer& world, SaveFileNotes& notes) {
     auto& levels = world.levelsProgress;
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-        if (levels[i - 1]->state == kSolved && levels[i]->state == kLocked) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const char* why = levels[i]->state == kLocked ? WhyLevelOpens(game, world, i) : nullptr;
+        if (why != nullptr) {
             levels[i]->state = kUnlocked;
-            notes.add(LevelProgressSection(world.worldId, levels[i]->levelId) +
-                      " opened: the level before it is solved");
+            notes.add(LevelProgressSection(world.worldId, levels[i]->levelId) + " opened: " + why);
         }
     }
 }
@@ -86,19 +73,9 @@ void OpenWorldIfDue(Game& game, WorldProgressTransfer& world, SaveFileNotes& not
 
 }  // namespace
 
-bool AddContentLevels(Game& game, const std::vector<WorldTransfer>& worlds) {
-    bool added = false;
-    for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {
-        if (InContent(worlds, world->worldId)) {
-            added = AddLevels(game, *world) || added;
-        }
-    }
-    return added;
-}
-
 void RepairProgress(Game& game, SaveFileNotes& notes) {
     for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {
-        OpenLevelsAfterSolved(*world, notes);
+        OpenLevelsThatPlayOpens(game, *world, notes);
         SolveWorldWithAllLevelsSolved(game, *world, notes);
     }
     for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {

@@ -11,6 +11,15 @@ int InitialLevelState(Game& game, int levelId) {
                                                                                : kLocked;
 }
 
+int InitialWorldState(Game& game, int worldId) {
+    return worldId == 0 || game.g.UnlockAllLevels != 0 ? kUnlocked : kLocked;
+}
+
+int AddedWorldState(Game& game, int worldId) {
+    const WorldProgressTransfer* previous = GameProgress_GetWorld(game, worldId - 1);
+    return previous != nullptr && OpensNextWorld(game, *previous) ? kUnlocked : kLocked;
+}
+
 bool OpensNextWorld(Game& game, const WorldProgressTransfer& world) {
     int solved = GameProgress_GetCompletedLevelsNumber(game, &world);
     int levels = static_cast<int>(world.levelsProgress.size());

@@ -1,5 +1,6 @@
 #include "save/SaveFileNotes.hpp"
 
+#include "runtime/AtomicFile.hpp"
 #include "runtime/IniStorage.hpp"
 #include "runtime/Runtime.hpp"
 #include "startup/Game.hpp"
@@ -9,7 +10,7 @@ namespace tessera {
 namespace {
 
 // Enough to see what went wrong without flooding the log with a badly damaged file.
-constexpr int kNotesShown = 4;
+constexpr int kNotesShown = 8;
 
 std::string Trim(const std::string& s) {
     std::size_t begin = s.find_first_not_of(" \t\r");
@@ -17,6 +18,24 @@ std::string Trim(const std::string& s) {
         return {};
     }
     return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
+}
+
+// Copies the damaged file aside (unless the copy already holds the same bytes) and says how
+// that went, for the end of the log line.
+std::string KeepDamagedCopy(Game& game, const std::string& fileName) {
+    std::string original;
+    if (ReadFile(game.saveFile(fileName), &original) != ReadResult::Read) {
+        return "";
+    }
+    std::string copyName = fileName + kDamagedCopySuffix;
+    std::string copyPath = game.saveFile(copyName);
+    std::string copy;
+    std::string why;
+    bool same = ReadFile(copyPath, &copy) == ReadResult::Read && copy == original;
+    if (!same && !WriteFileAtomically(copyPath, original, &why)) {
+        return "; could not keep a copy of the damaged file (" + why + ")";
+    }
+    return "; the damaged file is kept as " + copyName;
 }
 
 }  // namespace
@@ -41,33 +60,32 @@ void SaveFileNotes::report(Game& game, const std::string& fileName) const {
     if (size() > shown) {
         line += "; and " + std::to_string(size() - shown) + " more";
     }
-    game.rt.log().write(line);
+    game.rt.log().write(line + KeepDamagedCopy(game, fileName));
 }
 
-std::optional<double> ReadSavedNumber(const IniStorage& ini, const std::string& section,
-                                      const std::string& key, SaveFileNotes& notes) {
+std::optional<IniNumber> ReadSavedNumber(const IniStorage& ini, const std::string& section,
+                                         const std::string& key, SaveFileNotes& notes) {
     if (!ini.keyExists(section, key)) {
         return std::nullopt;
     }
-    std::string text = Trim(ini.readString(section, key, ""));
-    double value = 0;
-    if (!IniStorage::ParseNumber(text, &value)) {
-        notes.add("[" + section + "] " + key + " '" + text + "' is not a number, default used");
-        return std::nullopt;
+    std::optional<IniNumber> value = ini.readNumber(section, key);
+    if (!value) {
+        notes.add("[" + section + "] " + key + " '" + Trim(ini.readString(section, key, "")) +
+                  "' is not a number, default used");
     }
     return value;
 }
 
 int ReadSavedFlag(const IniStorage& ini, const std::string& section, const std::string& key,
                   int fallback, SaveFileNotes& notes) {
-    std::optional<double> value = ReadSavedNumber(ini, section, key, notes);
+    std::optional<IniNumber> value = ReadSavedNumber(ini, section, key, notes);
     if (!value) {
         return fallback;
     }
-    int flag = *value != 0 ? 1 : 0;
-    if (flag != *value) {
-        notes.add("[" + section + "] " + key + " " + IniStorage::FormatNumber(*value) +
-                  " read as " + std::to_string(flag));
+    int flag = value->value() != 0 ? 1 : 0;
+    if (flag != value->value()) {
+        notes.add("[" + section + "] " + key + " " + value->text() + " read as " +
+                  std::to_string(flag));
     }
     return flag;
 }

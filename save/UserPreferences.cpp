@@ -22,10 +22,10 @@ void LoadUserPreferences(Game& game) {
     auto prefs = std::make_shared<UserPreferences>();
     game.g.userPreferences = prefs;
     SaveFileNotes notes;
-    game.ini.open(game.saveFile(kPreferencesFile));
+    game.ini.open(game.saveFile(kPreferencesFile), notes.sink());
     prefs->sound = ReadSavedFlag(game.ini, kSoundSection, kSoundKey, 1, notes);
     prefs->world_selection_page_current_pivot_site_id =
-        ReadSavedNumber(game.ini, kRoomSection, kPivotKey, notes).value_or(0);
+        ReadSavedNumber(game.ini, kRoomSection, kPivotKey, notes).value_or(IniNumber());
     prefs->game_rated = ReadSavedFlag(game.ini, kMonetizationSection, kRatedKey, 0, notes);
     game.ini.close();
     notes.report(game, kPreferencesFile);
@@ -36,9 +36,10 @@ void SaveUserPreferences(Game& game) {
     if (prefs == nullptr) {
         return;
     }
-    game.ini.open(game.saveFile(kPreferencesFile));
+    game.ini.openNew(game.saveFile(kPreferencesFile));
     game.ini.writeReal(kSoundSection, kSoundKey, prefs->sound);
-    game.ini.writeReal(kRoomSection, kPivotKey, prefs->world_selection_page_current_pivot_site_id);
+    game.ini.writeNumber(kRoomSection, kPivotKey,
+                         prefs->world_selection_page_current_pivot_site_id);
     game.ini.writeReal(kMonetizationSection, kRatedKey, prefs->game_rated);
     game.ini.close();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/IniNumber.hpp"
+
 namespace tessera {
 
 class Game;
@@ -9,13 +11,15 @@ inline constexpr const char* kPreferencesFile = "user_preferences_new.ini";
 // The player's preferences, saved to the preferences file.
 struct UserPreferences {
     int sound = 0;
-    double world_selection_page_current_pivot_site_id = 0;
+    // Carried for the world selection page and written back exactly as it was read.
+    IniNumber world_selection_page_current_pivot_site_id;
     int game_rated = 0;
 };
 
-// Creates a new record, makes it the current one and fills it from the file (never writes).
+// Creates a new record, makes it the current one and fills it from the file (never writes; a
+// damaged file is copied aside and logged).
 void LoadUserPreferences(Game& game);
-// Writes the three keys in their order.
+// Writes the file anew with the three keys in their order.
 void SaveUserPreferences(Game& game);
 // Plays sound `number` (0 to 6) once at priority 0 when the sound preference is on.
 void PlaySound(Game& game, int number);

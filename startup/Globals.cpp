@@ -109,7 +109,7 @@ void DescribeSharedState(const Globals& g, FieldWriter& w) {
         w.beginObject("userPreferences");
         w.field("sound", g.userPreferences->sound);
         w.field("world_selection_page_current_pivot_site_id",
-                g.userPreferences->world_selection_page_current_pivot_site_id);
+                g.userPreferences->world_selection_page_current_pivot_site_id.value());
         w.field("game_rated", g.userPreferences->game_rated);
         w.endObject();
     } else {

@@ -3,6 +3,7 @@
 #include "content/Content.hpp"
 #include "runtime/Runtime.hpp"
 #include "save/Progress.hpp"
+#include "save/SaveFolder.hpp"
 #include "save/UserPreferences.hpp"
 #include "startup/Game.hpp"
 
@@ -128,6 +129,7 @@ void InitGlobals(Game& game) {
     SetProgressAndMenuSettings(game);
     SetMonetisationSettings(game);
     g.FullScreenHomeAds = LoadFullScreenHomeAds(game);
+    RemoveLeftoverTemporaryFiles(game);
     g.userPreferences.reset();
     LoadUserPreferences(game);
     g.blockShapes = LoadShapes(game);

@@ -43,8 +43,7 @@ TEST(DamagedProgress, OddValuesAndBrokenRulesAreRepaired) {
          "1|211000 1|211 1|1110 0|11100"},
         {"repeated section, the later one wins", base + "[level_0_5]\nstate = 1\n",
          "1|211001 1|111 0|1110 0|11100"},
-        // Read once when loading and once more by the save that starts progress over.
-        {"garbage", kGarbage, "1|111000 0|111 0|1110 0|11100", 2},
+        {"garbage", kGarbage, "1|111000 0|111 0|1110 0|11100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

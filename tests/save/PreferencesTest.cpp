@@ -8,12 +8,6 @@
 namespace tessera::testing {
 namespace {
 
-std::string SavedPreferences(int sound, const std::string& pivot, int rated) {
-    return "[Sound_Music]\nsound=" + std::to_string(sound) + "\n\n\n[RoomSpecific]\n" +
-           "world_selection_page_current_pivot_site_id=" + pivot + "\n\n\n[Monetization]\n" +
-           "game_rated=" + std::to_string(rated) + "\n";
-}
-
 TEST(Preferences, FirstStartHasDefaultsAndWritesNothing) {
     SaveGame s;
     s.start();
@@ -21,7 +15,7 @@ TEST(Preferences, FirstStartHasDefaultsAndWritesNothing) {
     const UserPreferences& prefs = *s.g().userPreferences;
     EXPECT_EQ(prefs.sound, 1);
     EXPECT_EQ(prefs.game_rated, 0);
-    EXPECT_EQ(prefs.world_selection_page_current_pivot_site_id, 0);
+    EXPECT_EQ(prefs.world_selection_page_current_pivot_site_id.text(), "0");
     EXPECT_FALSE(s.hasFile(kPreferencesFile));
 }
 
@@ -56,14 +50,15 @@ TEST(Preferences, ReadsAndWritesBack) {
         LoadUserPreferences(s.game);
         const UserPreferences& prefs = *s.g().userPreferences;
         EXPECT_EQ(prefs.sound, c.sound);
-        EXPECT_EQ(prefs.world_selection_page_current_pivot_site_id, c.pivot);
+        EXPECT_EQ(prefs.world_selection_page_current_pivot_site_id.value(), c.pivot);
         EXPECT_EQ(prefs.game_rated, c.rated);
         EXPECT_EQ(s.logLinesAbout(kPreferencesFile), c.logLines);
         EXPECT_EQ(s.saves.read(kPreferencesFile), c.file) << "loading never writes";
         s.removeProgress();
         std::filesystem::remove(s.saves.file(kPreferencesFile));
         SaveUserPreferences(s.game);
-        EXPECT_EQ(s.saves.read(kPreferencesFile), SavedPreferences(c.sound, c.pivotText, c.rated));
+        EXPECT_EQ(s.saves.read(kPreferencesFile),
+                  SavedPreferencesText(c.sound, c.pivotText, c.rated));
     }
 }
 

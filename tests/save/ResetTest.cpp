@@ -23,7 +23,7 @@ struct ResetStage {
         UserPreferences& prefs = *s.g().userPreferences;
         prefs.sound = 0;
         prefs.game_rated = 1;
-        prefs.world_selection_page_current_pivot_site_id = 3;
+        prefs.world_selection_page_current_pivot_site_id = IniNumber(3);
         SaveUserPreferences(s.game);
         button = s.rt().create<ClearDataButton>(240, 400).id();
     }
@@ -32,7 +32,8 @@ struct ResetStage {
     bool wasReset() {
         const UserPreferences& prefs = *s.g().userPreferences;
         return DescribeProgress(s.g()) == kFreshBasic && prefs.sound == 1 &&
-               prefs.game_rated == 0 && prefs.world_selection_page_current_pivot_site_id == 0 &&
+               prefs.game_rated == 0 &&
+               prefs.world_selection_page_current_pivot_site_id.text() == "0" &&
                !s.hasFile(kPreferencesFile) && s.progressText() == SavedProgressText(kFreshBasic);
     }
 

@@ -1,10 +1,12 @@
 #include "tests/save/SaveTestSupport.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "save/Progress.hpp"
+#include "save/UserPreferences.hpp"
 
 namespace tessera::testing {
 
@@ -65,8 +67,37 @@ std::string HandWrittenProgress(const std::string& tree) {
     return Render(tree, " = ", "");
 }
 
+std::string SavedPreferencesText(int sound, const std::string& pivot, int rated) {
+    return "[Sound_Music]\nsound=" + std::to_string(sound) + "\n\n\n[RoomSpecific]\n" +
+           "world_selection_page_current_pivot_site_id=" + pivot + "\n\n\n[Monetization]\n" +
+           "game_rated=" + std::to_string(rated) + "\n";
+}
+
+std::string DescribePreferences(const Globals& g) {
+    if (g.userPreferences == nullptr) {
+        return "none";
+    }
+    const UserPreferences& p = *g.userPreferences;
+    return std::to_string(p.sound) + " " + std::to_string(p.game_rated) + " " +
+           p.world_selection_page_current_pivot_site_id.text();
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 SaveGame::SaveGame(const std::string& fixture)
     : TestGame(SystemInfo{}, std::string(TESSERA_TEST_FIXTURES_DIR) + "/save/" + fixture) {}
+
+void SaveGame::startUp() {
+    start();
+    frames(1);
+}
 
 bool SaveGame::hasFile(const char* name) const {
     return std::filesystem::exists(saves.file(name));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "save/Progress.hpp"
 #include "tests/support/TestGame.hpp"
@@ -17,10 +19,21 @@ std::string SavedProgressText(const std::string& tree);
 // The same tree as a person might write it ("state = 1"), so a later save shows in the text.
 std::string HandWrittenProgress(const std::string& tree);
 
+// The text a preferences save writes.
+std::string SavedPreferencesText(int sound, const std::string& pivot, int rated);
+// The preferences as "<sound> <game_rated> <pivot as its text>".
+std::string DescribePreferences(const Globals& g);
+
+// The names in a folder, sorted.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder);
+
 // The game headless on a content fixture of tests/fixtures/save, with an empty save folder.
 struct SaveGame : TestGame {
     explicit SaveGame(const std::string& fixture = "basic");
 
+    // Starts the game and runs its first frame: the loading screen builds the settings, which
+    // loads the preferences and the progress.
+    void startUp();
     std::string progressText() const { return saves.read(kProgressFile); }
     bool hasFile(const char* name) const;
     void writeProgress(const std::string& text) const { saves.write(kProgressFile, text); }

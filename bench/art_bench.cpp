@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "runtime/Assets.hpp"
-#include "runtime/assets/GameArt.hpp"
-#include "runtime/assets/Sounds.hpp"
+#include "art/GameArt.hpp"
+#include "art/Sounds.hpp"
 
 namespace {
 

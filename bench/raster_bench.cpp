@@ -6,7 +6,7 @@
 
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/assets/GameArt.hpp"
+#include "art/GameArt.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/IniStorage.hpp"
-#include "runtime/assets/GameArt.hpp"
+#include "art/GameArt.hpp"
 #include "startup/Globals.hpp"
 
 namespace tessera {

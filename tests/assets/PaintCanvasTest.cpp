@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "runtime/assets/PaintBleed.hpp"
-#include "runtime/assets/PaintCanvas.hpp"
+#include "runtime/paint/PaintBleed.hpp"
+#include "runtime/paint/PaintCanvas.hpp"
 
 namespace tessera {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "runtime/assets/GameArt.hpp"
-#include "runtime/assets/Sounds.hpp"
+#include "art/GameArt.hpp"
+#include "art/Sounds.hpp"
 
 namespace tessera {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/Assets.hpp"
-#include "runtime/assets/GameArt.hpp"
+#include "art/GameArt.hpp"
 
 namespace tessera {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "runtime/assets/PaintCanvas.hpp"
-#include "runtime/assets/PaintFont.hpp"
+#include "runtime/paint/PaintCanvas.hpp"
+#include "runtime/paint/PaintFont.hpp"
 
 namespace tessera {
 namespace {

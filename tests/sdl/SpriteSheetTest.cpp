@@ -5,7 +5,7 @@
 #include "app/Options.hpp"
 #include "app/SpriteSheet.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/assets/GameArt.hpp"
+#include "art/GameArt.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "tests/support/TempDir.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "runtime/Types.hpp"
-#include "runtime/assets/GameArt.hpp"
+#include "art/GameArt.hpp"
 
 namespace tessera {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "runtime/Image.hpp"
-#include "runtime/assets/PaintColor.hpp"
-#include "runtime/assets/PaintShape.hpp"
+#include "runtime/paint/PaintColor.hpp"
+#include "runtime/paint/PaintShape.hpp"
 
 namespace tessera {
 

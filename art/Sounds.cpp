@@ -1,4 +1,4 @@
-#include "runtime/assets/Sounds.hpp"
+#include "art/Sounds.hpp"
 
 #include <algorithm>
 #include <cmath>

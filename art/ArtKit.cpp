@@ -1,10 +1,10 @@
-#include "runtime/assets/ArtKit.hpp"
+#include "art/ArtKit.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "runtime/assets/ArtPalette.hpp"
+#include "art/ArtPalette.hpp"
 
 namespace tessera {
 

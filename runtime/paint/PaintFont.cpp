@@ -1,4 +1,4 @@
-#include "runtime/assets/PaintFont.hpp"
+#include "runtime/paint/PaintFont.hpp"
 
 #include <algorithm>
 #include <array>

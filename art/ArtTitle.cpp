@@ -2,10 +2,10 @@
 #include <array>
 #include <cmath>
 
-#include "runtime/assets/Art.hpp"
-#include "runtime/assets/ArtKit.hpp"
-#include "runtime/assets/ArtPalette.hpp"
-#include "runtime/assets/PaintFont.hpp"
+#include "art/Art.hpp"
+#include "art/ArtKit.hpp"
+#include "art/ArtPalette.hpp"
+#include "runtime/paint/PaintFont.hpp"
 
 namespace tessera {
 

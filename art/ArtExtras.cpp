@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "runtime/assets/Art.hpp"
-#include "runtime/assets/ArtKit.hpp"
-#include "runtime/assets/ArtPalette.hpp"
-#include "runtime/assets/PaintFont.hpp"
+#include "art/Art.hpp"
+#include "art/ArtKit.hpp"
+#include "art/ArtPalette.hpp"
+#include "runtime/paint/PaintFont.hpp"
 
 namespace tessera {
 

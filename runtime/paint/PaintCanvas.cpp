@@ -1,4 +1,4 @@
-#include "runtime/assets/PaintCanvas.hpp"
+#include "runtime/paint/PaintCanvas.hpp"
 
 #include <algorithm>
 #include <cmath>

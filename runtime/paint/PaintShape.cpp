@@ -1,4 +1,4 @@
-#include "runtime/assets/PaintShape.hpp"
+#include "runtime/paint/PaintShape.hpp"
 
 #include <algorithm>
 #include <cmath>

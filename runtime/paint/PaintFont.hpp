@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/assets/PaintShape.hpp"
+#include "runtime/paint/PaintShape.hpp"
 
 namespace tessera {
 

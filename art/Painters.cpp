@@ -1,9 +1,9 @@
-#include "runtime/assets/Painters.hpp"
+#include "art/Painters.hpp"
 
 #include <map>
 
-#include "runtime/assets/Art.hpp"
-#include "runtime/assets/PaintBleed.hpp"
+#include "art/Art.hpp"
+#include "runtime/paint/PaintBleed.hpp"
 
 namespace tessera {
 

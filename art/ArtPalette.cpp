@@ -1,4 +1,4 @@
-#include "runtime/assets/ArtPalette.hpp"
+#include "art/ArtPalette.hpp"
 
 namespace tessera {
 

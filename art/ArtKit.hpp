@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/assets/PaintCanvas.hpp"
+#include "runtime/paint/PaintCanvas.hpp"
 
 namespace tessera {
 

@@ -1,8 +1,8 @@
-#include "runtime/assets/GameArt.hpp"
+#include "art/GameArt.hpp"
 
 #include "runtime/Assets.hpp"
-#include "runtime/assets/Painters.hpp"
-#include "runtime/assets/Sounds.hpp"
+#include "art/Painters.hpp"
+#include "art/Sounds.hpp"
 
 namespace tessera {
 

@@ -1,6 +1,6 @@
-#include "runtime/assets/Art.hpp"
-#include "runtime/assets/ArtKit.hpp"
-#include "runtime/assets/ArtPalette.hpp"
+#include "art/Art.hpp"
+#include "art/ArtKit.hpp"
+#include "art/ArtPalette.hpp"
 
 namespace tessera {
 

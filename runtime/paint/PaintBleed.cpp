@@ -1,4 +1,4 @@
-#include "runtime/assets/PaintBleed.hpp"
+#include "runtime/paint/PaintBleed.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/Paths.hpp"
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "save/Progress.hpp"
 #include "save/UserPreferences.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

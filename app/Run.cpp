@@ -6,9 +6,9 @@
 #include "app/Backends.hpp"
 #include "app/Paths.hpp"
 #include "app/Services.hpp"
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Script.hpp"
-#include "startup/Game.hpp"
 #include "startup/Install.hpp"
 
 namespace tessera {

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "core/Game.hpp"
 #include "runtime/LocalAdService.hpp"
 #include "runtime/LocalAnalyticsService.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Records.hpp"
+#include "core/Records.hpp"
 
 namespace tessera {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Game.hpp"
 #include "runtime/IniStorage.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -1,7 +1,7 @@
 #include "content/Content.hpp"
 #include "content/ContentReading.hpp"
 #include "content/SectionNames.hpp"
-#include "startup/Game.hpp"
+#include "core/Game.hpp"
 
 namespace tessera {
 

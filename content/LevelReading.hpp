@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Records.hpp"
+#include "core/Records.hpp"
 
 namespace tessera {
 

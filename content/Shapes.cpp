@@ -4,8 +4,8 @@
 #include "content/Content.hpp"
 #include "content/ContentReading.hpp"
 #include "content/SectionNames.hpp"
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Screens.hpp"
 #include "runtime/FieldWriter.hpp"
-#include "startup/Install.hpp"
 
 namespace tessera {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "startup/EntityTypes.hpp"
-#include "startup/GameEntity.hpp"
+#include "core/EntityTypes.hpp"
+#include "core/GameEntity.hpp"
 
 namespace tessera {
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "content/Records.hpp"
+#include "core/EntityTypes.hpp"
+#include "core/GameEntity.hpp"
+#include "core/Records.hpp"
+#include "core/ScreenController.hpp"
 #include "menus/WorldBackButton.hpp"
-#include "startup/EntityTypes.hpp"
-#include "startup/GameEntity.hpp"
-#include "startup/ScreenController.hpp"
 
 namespace tessera {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/GameEntity.hpp"
+#include "core/GameEntity.hpp"
 
 namespace tessera {
 

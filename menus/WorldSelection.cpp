@@ -1,14 +1,14 @@
 #include "menus/WorldSelection.hpp"
 
 #include "content/Content.hpp"
+#include "core/RoomDimensions.hpp"
+#include "core/Screens.hpp"
 #include "menus/Background.hpp"
 #include "menus/Fades.hpp"
 #include "menus/GridView.hpp"
 #include "menus/MenuDepths.hpp"
 #include "runtime/FieldWriter.hpp"
 #include "save/UserPreferences.hpp"
-#include "startup/Install.hpp"
-#include "startup/RoomDimensions.hpp"
 
 namespace tessera {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/EntityTypes.hpp"
+#include "core/GameEntity.hpp"
+#include "core/ScreenController.hpp"
 #include "save/Progress.hpp"
-#include "startup/EntityTypes.hpp"
-#include "startup/GameEntity.hpp"
-#include "startup/ScreenController.hpp"
 
 namespace tessera {
 

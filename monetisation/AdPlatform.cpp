@@ -1,8 +1,8 @@
 #include "monetisation/AdPlatform.hpp"
 
+#include "core/Game.hpp"
 #include "runtime/AdService.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

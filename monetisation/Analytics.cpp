@@ -1,8 +1,8 @@
 #include "monetisation/Analytics.hpp"
 
+#include "core/Game.hpp"
 #include "runtime/AnalyticsService.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

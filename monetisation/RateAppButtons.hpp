@@ -1,7 +1,7 @@
 #pragma once
 
-#include "startup/EntityTypes.hpp"
-#include "startup/GameEntity.hpp"
+#include "core/EntityTypes.hpp"
+#include "core/GameEntity.hpp"
 
 namespace tessera {
 

@@ -1,8 +1,8 @@
+#include "monetisation/RegisterMonetisationTypes.hpp"
 #include "monetisation/BannerAdsHelper.hpp"
 #include "monetisation/InterstitialAdsHelper.hpp"
 #include "monetisation/RateAppButtons.hpp"
 #include "monetisation/RateAppPanel.hpp"
-#include "startup/Install.hpp"
 
 namespace tessera {
 

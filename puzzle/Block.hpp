@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "content/Records.hpp"
-#include "startup/EntityTypes.hpp"
-#include "startup/GameEntity.hpp"
+#include "core/EntityTypes.hpp"
+#include "core/GameEntity.hpp"
+#include "core/Records.hpp"
 
 namespace tessera {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "content/Content.hpp"
+#include "core/RoomDimensions.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Completion.hpp"
 #include "puzzle/Layout.hpp"
 #include "puzzle/LevelController.hpp"
 #include "puzzle/Stripe.hpp"
 #include "runtime/FieldWriter.hpp"
-#include "startup/RoomDimensions.hpp"
 
 namespace tessera {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/EntityTypes.hpp"
+#include "core/GameEntity.hpp"
 #include "menus/WorldBackButton.hpp"
-#include "startup/EntityTypes.hpp"
-#include "startup/GameEntity.hpp"
 
 namespace tessera {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "core/Game.hpp"
 #include "puzzle/Block.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

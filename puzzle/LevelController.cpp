@@ -1,5 +1,6 @@
 #include "puzzle/LevelController.hpp"
 
+#include "core/Screens.hpp"
 #include "menus/Fades.hpp"
 #include "monetisation/Ads.hpp"
 #include "monetisation/RateApp.hpp"
@@ -7,7 +8,6 @@
 #include "puzzle/Completion.hpp"
 #include "puzzle/Dragging.hpp"
 #include "runtime/FieldWriter.hpp"
-#include "startup/Install.hpp"
 
 namespace tessera {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "startup/EntityTypes.hpp"
-#include "startup/GameEntity.hpp"
-#include "startup/ScreenController.hpp"
+#include "core/EntityTypes.hpp"
+#include "core/GameEntity.hpp"
+#include "core/ScreenController.hpp"
 
 namespace tessera {
 

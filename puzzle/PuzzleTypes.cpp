@@ -1,9 +1,9 @@
+#include "puzzle/PuzzleTypes.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/Completion.hpp"
 #include "puzzle/LevelController.hpp"
 #include "puzzle/Stripe.hpp"
-#include "startup/Install.hpp"
 
 namespace tessera {
 

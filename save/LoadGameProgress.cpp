@@ -1,12 +1,12 @@
 #include <memory>
 
 #include "content/Content.hpp"
+#include "core/Game.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressFile.hpp"
 #include "save/ProgressFromFile.hpp"
 #include "save/ProgressRepair.hpp"
 #include "save/SaveFileNotes.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -1,6 +1,6 @@
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "save/UserPreferences.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -3,34 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "content/Records.hpp"
+#include "core/Records.hpp"
+#include "core/SavedRecords.hpp"
 
 namespace tessera {
 
 class Game;
 
 inline constexpr const char* kProgressFile = "game_progress_new.ini";
-
-// Progress states of worlds and levels.
-inline constexpr int kLocked = 0;
-inline constexpr int kUnlocked = 1;
-inline constexpr int kSolved = 2;
-
-struct LevelProgressTransfer {
-    int levelId = -1;
-    int state = kLocked;
-};
-
-struct WorldProgressTransfer {
-    int worldId = -1;
-    int state = kLocked;
-    std::vector<std::shared_ptr<LevelProgressTransfer>> levelsProgress;
-};
-using WorldProgressRef = std::shared_ptr<WorldProgressTransfer>;
-
-struct GameProgressTransfer {
-    std::vector<WorldProgressRef> worldsProgress;
-};
 
 // Builds a new progress tree from the progress file and the content; saves when it had to
 // create or add records.

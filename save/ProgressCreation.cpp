@@ -1,9 +1,9 @@
 #include <memory>
 
 #include "content/Content.hpp"
+#include "core/Game.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressRules.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

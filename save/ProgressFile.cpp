@@ -7,10 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Game.hpp"
 #include "runtime/IniStorage.hpp"
 #include "save/Progress.hpp"
 #include "save/SaveFileNotes.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

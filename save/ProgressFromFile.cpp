@@ -4,11 +4,11 @@
 #include <string>
 
 #include "content/Content.hpp"
+#include "core/Game.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressFile.hpp"
 #include "save/ProgressRules.hpp"
 #include "save/SaveFileNotes.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/Records.hpp"
+#include "core/Records.hpp"
 
 namespace tessera {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/Game.hpp"
 #include "save/Progress.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/Game.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressFile.hpp"
 #include "save/ProgressRules.hpp"
 #include "save/SaveFileNotes.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -1,7 +1,7 @@
 #include "save/ProgressRules.hpp"
 
+#include "core/Game.hpp"
 #include "save/Progress.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

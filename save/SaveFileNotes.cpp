@@ -1,9 +1,9 @@
 #include "save/SaveFileNotes.hpp"
 
+#include "core/Game.hpp"
 #include "runtime/AtomicFile.hpp"
 #include "runtime/IniStorage.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.hpp"
 #include "runtime/AtomicFile.hpp"
 #include "runtime/Runtime.hpp"
 #include "save/Progress.hpp"
 #include "save/SaveFileNotes.hpp"
 #include "save/UserPreferences.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/Game.hpp"
 #include "save/SaveFileNotes.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

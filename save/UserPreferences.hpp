@@ -1,20 +1,12 @@
 #pragma once
 
-#include "runtime/IniNumber.hpp"
+#include "core/SavedRecords.hpp"
 
 namespace tessera {
 
 class Game;
 
 inline constexpr const char* kPreferencesFile = "user_preferences_new.ini";
-
-// The player's preferences, saved to the preferences file.
-struct UserPreferences {
-    int sound = 0;
-    // Carried for the world selection page and written back exactly as it was read.
-    IniNumber world_selection_page_current_pivot_site_id;
-    int game_rated = 0;
-};
 
 // Creates a new record, makes it the current one and fills it from the file (never writes; a
 // damaged file is copied aside and logged).

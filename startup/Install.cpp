@@ -1,7 +1,11 @@
 #include "startup/Install.hpp"
 
+#include "core/Game.hpp"
+#include "menus/MenuTypes.hpp"
+#include "monetisation/RegisterMonetisationTypes.hpp"
+#include "puzzle/PuzzleTypes.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
+#include "save/RegisterSaveTypes.hpp"
 #include "startup/Loading.hpp"
 
 namespace tessera {

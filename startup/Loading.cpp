@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "core/RoomDimensions.hpp"
 #include "monetisation/Ads.hpp"
 #include "monetisation/Analytics.hpp"
 #include "startup/Install.hpp"
-#include "startup/RoomDimensions.hpp"
 #include "startup/Settings.hpp"
 
 namespace tessera {

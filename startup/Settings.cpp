@@ -1,11 +1,11 @@
 #include "startup/Settings.hpp"
 
 #include "content/Content.hpp"
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "save/Progress.hpp"
 #include "save/SaveFolder.hpp"
 #include "save/UserPreferences.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

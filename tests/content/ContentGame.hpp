@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.hpp"
 #include "runtime/Journal.hpp"
-#include "startup/Game.hpp"
 #include "tests/support/TestRuntime.hpp"
 
 namespace tessera::testing {

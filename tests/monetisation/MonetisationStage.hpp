@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.hpp"
 #include "runtime/LocalAdService.hpp"
-#include "startup/Game.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/TestRuntime.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "core/RoomDimensions.hpp"
 #include "runtime/Journal.hpp"
-#include "startup/RoomDimensions.hpp"
 #include "startup/Settings.hpp"
 #include "tests/support/TestGame.hpp"
 

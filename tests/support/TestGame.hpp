@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Game.hpp"
 #include "runtime/Script.hpp"
-#include "startup/Game.hpp"
 #include "startup/Install.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/TestRuntime.hpp"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/Game.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/LevelController.hpp"
 #include "puzzle/Stripe.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
-#include "startup/Game.hpp"
 #include "startup/Install.hpp"
 #include "tools/lib/ScratchFolder.hpp"
 

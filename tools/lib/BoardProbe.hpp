@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/Globals.hpp"
+#include "core/Globals.hpp"
 #include "tools/lib/CheckedDisplays.hpp"
 #include "tools/lib/Polyomino.hpp"
 

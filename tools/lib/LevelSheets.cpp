@@ -8,12 +8,12 @@
 
 #include "content/Content.hpp"
 #include "content/SectionNames.hpp"
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/SdlBackend.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
-#include "startup/Game.hpp"
 #include "startup/Install.hpp"
 #include "tools/lib/LevelFile.hpp"
 #include "tools/lib/ScratchFolder.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Records.hpp"
+#include "core/Records.hpp"
 #include "tools/lib/Polyomino.hpp"
 
 namespace tessera::tools {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/Grid.hpp"
+#include "core/Grid.hpp"
 #include "runtime/Types.hpp"
 
 namespace tessera {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/IniStorage.hpp"
 #include "art/GameArt.hpp"
-#include "startup/Globals.hpp"
+#include "core/Globals.hpp"
+#include "runtime/IniStorage.hpp"
 
 namespace tessera {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -1,10 +1,10 @@
-#include "startup/RoomDimensions.hpp"
+#include "core/RoomDimensions.hpp"
 
 #include <cmath>
 #include <utility>
 
+#include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
-#include "startup/Game.hpp"
 
 namespace tessera {
 

@@ -1,4 +1,4 @@
-#include "startup/Game.hpp"
+#include "core/Game.hpp"
 
 #include <algorithm>
 #include <filesystem>

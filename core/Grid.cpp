@@ -1,4 +1,4 @@
-#include "content/Grid.hpp"
+#include "core/Grid.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,7 @@
-#include "startup/Globals.hpp"
+#include "core/Globals.hpp"
 
+#include "core/SavedRecords.hpp"
 #include "runtime/FieldWriter.hpp"
-#include "save/Progress.hpp"
-#include "save/UserPreferences.hpp"
 
 namespace tessera {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/Grid.hpp"
-#include "content/Records.hpp"
+#include "core/Grid.hpp"
+#include "core/Records.hpp"
 #include "runtime/Types.hpp"
 
 namespace tessera {

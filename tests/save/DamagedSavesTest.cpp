@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/LevelSelection.hpp"
+#include "runtime/AtomicFile.hpp"
 #include "save/Progress.hpp"
 #include "save/SaveFileNotes.hpp"
 #include "save/UserPreferences.hpp"
@@ -160,6 +161,19 @@ TEST(DamagedSaves, TheLevelListShowsWhatWasKept) {
         shown += std::to_string(panel->levelState);
     }
     EXPECT_EQ(shown, "221211");
+}
+
+// Content files are read through a byte-order mark too: here it stands right before the first
+// level's header.
+TEST(DamagedSaves, ContentAfterAByteOrderMarkIsRead) {
+    TempDir data;
+    std::string levels;
+    ASSERT_TRUE(
+        ReadWholeFile(std::string(TESSERA_TEST_FIXTURES_DIR) + "/save/basic/levels.ini", &levels));
+    data.write("levels.ini", kMark + levels.substr(levels.find('[')));
+    TestGame t(SystemInfo{}, data.path().string());
+    LoadGameProgress(t.game);
+    EXPECT_EQ(DescribeProgress(t.g()), "1|111000 0|111 0|1110 0|11100");
 }
 
 }  // namespace

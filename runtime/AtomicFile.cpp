@@ -1,11 +1,12 @@
 #include "runtime/AtomicFile.hpp"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr std::size_t kChunk = 4096;
 constexpr const char* kTemporaryInfix = ".tmp.";
+constexpr std::size_t kSuffixLength = 10;
+// Taken names in a row before a save gives up (only a folder filled on purpose gets there).
+constexpr int kNameAttempts = 100;
 
 std::string Describe(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
@@ -49,12 +53,48 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
-// Creates a temporary file with a new name beside `path`; -1 (and `tmp` empty) on failure.
-int CreateTemporary(const std::string& path, std::string* tmp) {
-    std::string name = path + kTemporaryInfix + "XXXXXX";
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    *tmp = fd >= 0 ? name : std::string();
-    return fd;
+// Random letters and digits from the system's entropy; should that fail, from the clock and
+// the attempt (the exclusive create keeps the save safe either way).
+std::string RandomSuffix(int attempt) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::size_t kLetters = sizeof kAlphabet - 1;
+    unsigned char bytes[kSuffixLength];
+    if (::getentropy(bytes, sizeof bytes) != 0) {
+        std::uint64_t mix = static_cast<std::uint64_t>(
+                                std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                            (static_cast<std::uint64_t>(attempt) << 48);
+        for (unsigned char& b : bytes) {
+            b = static_cast<unsigned char>(mix);
+            mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
+        }
+    }
+    std::string suffix;
+    for (unsigned char b : bytes) {
+        suffix += kAlphabet[b % kLetters];
+    }
+    return suffix;
+}
+
+// Creates a temporary file with a new name beside `path`, exclusively and never through a
+// link, trying other names while the one tried is taken; -1 (and `tmp` empty) on failure.
+int CreateTemporary(const std::string& path, const AtomicWriteHooks* hooks, std::string* tmp) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string suffix = hooks != nullptr && hooks->temporarySuffix ? hooks->temporarySuffix()
+                                                                        : RandomSuffix(attempt);
+        std::string name = path + kTemporaryInfix + suffix;
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+        if (fd >= 0) {
+            *tmp = name;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    tmp->clear();
+    return -1;
 }
 
 bool IsLetterOrDigit(char c) {
@@ -96,7 +136,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
         return false;
     }
     std::string tmp;
-    int fd = CreateTemporary(path, &tmp);
+    int fd = CreateTemporary(path, hooks, &tmp);
     if (fd < 0) {
         why = Describe("cannot create a temporary file for", path);
         return false;

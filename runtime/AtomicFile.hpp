@@ -10,6 +10,9 @@ namespace tessera {
 
 // Lets a test stop a write part way, as a crash or a full disk would.
 struct AtomicWriteHooks {
+    // Gives the ending of each name tried for the temporary file (what follows "<file>.tmp."),
+    // so that a test can offer a name that is already taken. Random when not set.
+    std::function<std::string()> temporarySuffix;
     // Called once the temporary file is created, with its path.
     std::function<void(const std::string& temporary)> afterCreate;
     // Called after each chunk of the temporary file is written, with the bytes written so far.
@@ -19,9 +22,10 @@ struct AtomicWriteHooks {
 };
 
 // Writes a whole file so that a crash at any moment leaves either the old file or the new one,
-// never a mix: a temporary file beside it (a new name of the form "<file>.tmp.XXXXXX", created
-// exclusively, so that nothing already there, a planted link included, is ever written
-// through), fsync, rename over the old file, fsync of the folder. Missing folders are created.
+// never a mix: a temporary file beside it (a new random name of the form "<file>.tmp.XXXXXXXXXX",
+// created exclusively and never through a link: a name already taken, by a planted link
+// above all, is passed over for another), fsync, rename over the old file, fsync of the folder.
+// Missing folders are created.
 // On failure the old file is kept, the temporary file is removed and `error` says why.
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error,
                          const AtomicWriteHooks* hooks = nullptr);

@@ -289,6 +289,40 @@ TEST(AtomicFile, TheTemporaryFileIsNewEachTime) {
     }
 }
 
+// A temporary name that is already taken is passed over: a link planted there (to a file, or
+// dangling, where following it would make a file elsewhere) is never written through, nor is
+// anything else that has the name. With every name taken the save fails and says why.
+TEST(AtomicFile, ATakenTemporaryNameIsNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    TempDir elsewhere;
+    fs::create_symlink(elsewhere.write("outside.txt", "not ours"),
+                       dir.path() / "save.ini.tmp.link");
+    fs::create_symlink(elsewhere.file("made.txt"), dir.path() / "save.ini.tmp.dangling");
+    dir.write("save.ini.tmp.file", "someone's");
+    const std::vector<std::string> offered = {"link", "dangling", "file", "fresh"};
+    std::size_t next = 0;
+    AtomicWriteHooks hooks;
+    hooks.temporarySuffix = [&] { return offered[std::min(next++, offered.size() - 1)]; };
+    std::string why;
+    ASSERT_TRUE(WriteFileAtomically(dir.file("save.ini"), "new", &why, &hooks)) << why;
+    EXPECT_EQ(next, offered.size());
+    EXPECT_EQ(fs::symlink_status(dir.file("save.ini")).type(), fs::file_type::regular);
+    EXPECT_EQ(dir.read("save.ini"), "new");
+    EXPECT_EQ(elsewhere.read("outside.txt"), "not ours");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere.file("made.txt"))));
+    EXPECT_EQ(dir.read("save.ini.tmp.file"), "someone's");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "save.ini.tmp.link"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "save.ini.tmp.dangling"));
+    EXPECT_FALSE(fs::exists(dir.path() / "save.ini.tmp.fresh"));
+
+    hooks.temporarySuffix = [] { return std::string("link"); };
+    EXPECT_FALSE(WriteFileAtomically(dir.file("save.ini"), "newer", &why, &hooks));
+    EXPECT_NE(why.find("cannot create a temporary file"), std::string::npos) << why;
+    EXPECT_EQ(dir.read("save.ini"), "new");
+    EXPECT_EQ(elsewhere.read("outside.txt"), "not ours");
+}
+
 TEST(AtomicFile, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     TempDir dir;
     std::string path = dir.write("keep.ini", "old");

@@ -20,10 +20,21 @@ const std::string kHeld = "[world_0]\nstate = 2\n";
 
 // Ways in which a saved file can be there and yet not be read. Tests may run as root, who
 // reads a file without read permission all the same: that way is only tried for other users.
-enum class Way { Folder, Pipe, NoPermission };
+// A link to itself fails to open whoever runs the tests, as a file without permission does.
+enum class Way { Folder, Pipe, LinkLoop, NoPermission };
 
 const char* Name(Way way) {
-    return way == Way::Folder ? "a folder" : way == Way::Pipe ? "a pipe" : "no permission";
+    switch (way) {
+        case Way::Folder:
+            return "a folder";
+        case Way::Pipe:
+            return "a pipe";
+        case Way::LinkLoop:
+            return "a link to itself";
+        case Way::NoPermission:
+            break;
+    }
+    return "no permission";
 }
 
 void MakeUnreadable(const SaveGame& s, const char* file, Way way) {
@@ -32,6 +43,8 @@ void MakeUnreadable(const SaveGame& s, const char* file, Way way) {
         s.saves.write(std::string(file) + "/inside.txt", "kept");
     } else if (way == Way::Pipe) {
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (way == Way::LinkLoop) {
+        fs::create_symlink(file, path);
     } else {
         s.saves.write(file, kHeld);
         fs::permissions(path, fs::perms::none);
@@ -47,6 +60,9 @@ void ExpectUntouched(const SaveGame& s, const char* file, Way way) {
         EXPECT_EQ(s.saves.read(std::string(file) + "/inside.txt"), "kept");
     } else if (way == Way::Pipe) {
         EXPECT_EQ(type, fs::file_type::fifo);
+    } else if (way == Way::LinkLoop) {
+        ASSERT_EQ(type, fs::file_type::symlink);
+        EXPECT_EQ(fs::read_symlink(path), file);
     } else {
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(s.saves.read(file), kHeld);
@@ -55,7 +71,7 @@ void ExpectUntouched(const SaveGame& s, const char* file, Way way) {
 }
 
 std::vector<Way> Ways() {
-    std::vector<Way> ways{Way::Folder, Way::Pipe};
+    std::vector<Way> ways{Way::Folder, Way::Pipe, Way::LinkLoop};
     if (::geteuid() != 0) {
         ways.push_back(Way::NoPermission);
     }

@@ -32,7 +32,6 @@ BlockRef ReadBlock(Game& game, const ContentSection& section) {
 
 std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId) {
     std::vector<BlockRef> blocks;
-    game.ini.open(game.dataFile(kLevelsFile));
     for (int id = 0;; ++id) {
         ContentSection section(game, kLevelsFile, BlockSection(worldId, levelId, id));
         if (!section.exists()) {
@@ -40,7 +39,6 @@ std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId) {
         }
         blocks.push_back(ReadBlock(game, section));
     }
-    game.ini.close();
     return blocks;
 }
 

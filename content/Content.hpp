@@ -16,7 +16,8 @@ inline constexpr const char* kBlockShapesFile = "block_shapes.ini";
 inline constexpr const char* kWorldShapesFile = "world_selection_page_shapes.ini";
 inline constexpr const char* kHomeAdsFile = "full_screen_home_ads.ini";
 
-// Loaders: each opens its file, reads, closes it and returns a new list in ascending id order.
+// Loaders: each returns a new list in ascending id order, read from its file as it was read at
+// its first use in the run.
 std::vector<WorldTransfer> LoadWorlds(Game& game);
 std::vector<LevelTransfer> LoadLevels(Game& game, int worldId);
 std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId);

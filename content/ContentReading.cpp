@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/ContentFiles.hpp"
 #include "core/Game.hpp"
 #include "runtime/IniStorage.hpp"
 
@@ -26,18 +27,26 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 ContentSection::ContentSection(Game& game, std::string file, std::string section)
-    : game_(game), file_(std::move(file)), section_(std::move(section)) {}
+    : game_(game),
+      file_(std::move(file)),
+      section_(std::move(section)),
+      values_(game.content().file(file_).section(section_)) {}
 
 bool ContentSection::exists() const {
-    return game_.ini.sectionExists(section_);
+    return values_ != nullptr;
 }
 
 bool ContentSection::has(const std::string& key) const {
-    return game_.ini.keyExists(section_, key);
+    return values_ != nullptr && values_->value(key) != nullptr;
+}
+
+std::string ContentSection::raw(const std::string& key, const std::string& fallback) const {
+    const std::string* value = values_ != nullptr ? values_->value(key) : nullptr;
+    return value != nullptr ? *value : fallback;
 }
 
 std::string ContentSection::text(const std::string& key, const std::string& fallback) const {
-    std::string value = game_.ini.readString(section_, key, fallback);
+    std::string value = raw(key, fallback);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
         return value.substr(1, value.size() - 2);
     }
@@ -49,10 +58,10 @@ std::optional<int> ContentSection::wholeNumber(const std::string& key, std::stri
         *problem = "is missing";
         return std::nullopt;
     }
-    std::string raw = game_.ini.readString(section_, key, "");
+    std::string text = raw(key, "");
     double value = 0;
-    if (!IniStorage::ParseNumber(Trimmed(raw), &value) || !IsWhole(value)) {
-        *problem = "= '" + raw + "' is not a whole number";
+    if (!IniStorage::ParseNumber(Trimmed(text), &value) || !IsWhole(value)) {
+        *problem = "= '" + text + "' is not a whole number";
         return std::nullopt;
     }
     return static_cast<int>(value);

@@ -3,14 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "content/ContentFile.hpp"
 #include "runtime/Types.hpp"
 
 namespace tessera {
 
 class Game;
 
-// One section of the content file that is open in the game's INI storage: reads its values and
-// reports what is wrong with them, once per run, as "<file>: [<section>] <key> <problem>".
+// One section of a content file: reads its values and reports what is wrong with them, once per
+// run, as "<file>: [<section>] <key> <problem>".
 class ContentSection {
   public:
     ContentSection(Game& game, std::string file, std::string section);
@@ -32,11 +33,13 @@ class ContentSection {
     void report(const std::string& key, const std::string& problem) const;
 
   private:
+    std::string raw(const std::string& key, const std::string& fallback) const;
     std::optional<int> component(const std::string& key) const;
 
     Game& game_;
     std::string file_;
     std::string section_;
+    const ContentFile::Section* values_;  // null: the file has no such section
 };
 
 // Why a text cannot be a grid of digits ("is empty", "has 'n' at position 1, not a digit"), or

@@ -7,7 +7,6 @@ namespace tessera {
 
 std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(Game& game) {
     std::vector<FullScreenHomeAdTransfer> ads;
-    game.ini.open(game.dataFile(kHomeAdsFile));
     for (int id = 0;; ++id) {
         ContentSection section(game, kHomeAdsFile, HomeAdSection(id));
         if (!section.exists()) {
@@ -20,7 +19,6 @@ std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(Game& game) {
         ad.url_iTunes = section.text("url_iTunes", "");
         ads.push_back(std::move(ad));
     }
-    game.ini.close();
     return ads;
 }
 

@@ -6,8 +6,7 @@ namespace tessera {
 
 class Game;
 
-// Readers of one world or one level from the level file, which must be open in the game's INI
-// storage. Their sections must exist.
+// Readers of one world or one level from the level file. Their sections must exist.
 WorldTransfer ReadWorld(Game& game, int worldId);
 LevelTransfer ReadLevel(Game& game, int worldId, int levelId);
 

@@ -89,7 +89,6 @@ std::vector<ShapeRef> LoadShapeFile(Game& game, const char* file, int lastId,
                                     std::string (*sectionName)(int), const std::string& key,
                                     bool blockShapes) {
     std::vector<ShapeRef> shapes;
-    game.ini.open(game.dataFile(file));
     for (int id = 0; id <= lastId; ++id) {
         ContentSection section(game, file, sectionName(id));
         if (!section.exists()) {
@@ -99,7 +98,6 @@ std::vector<ShapeRef> LoadShapeFile(Game& game, const char* file, int lastId,
             shapes.push_back(std::move(shape));
         }
     }
-    game.ini.close();
     return shapes;
 }
 

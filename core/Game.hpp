@@ -15,12 +15,16 @@ namespace tessera {
 class Runtime;
 class AdService;
 class AnalyticsService;
+class ContentFiles;
 
 struct GameConfig {
     std::string dataDir = "data";
     std::string saveDir = "save";
     // --level W:L: open the game screen on this level after start-up.
     std::optional<std::pair<int, int>> startLevel;
+    // The content files of dataDir, when they have been opened before the game (the program
+    // checks its data folder first); else the game opens them itself.
+    std::shared_ptr<ContentFiles> content;
 };
 
 // The game behind the runtime: its configuration, its art, its settings and shared state, and
@@ -41,7 +45,8 @@ class Game {
     std::shared_ptr<AdService> ads;
     std::shared_ptr<AnalyticsService> analytics;
 
-    std::string dataFile(const std::string& name) const;
+    // The content files, each read once and kept for the run.
+    ContentFiles& content() { return *config.content; }
     std::string saveFile(const std::string& name) const;
     // Logs a message once per run (the same text again is dropped).
     void logOnce(const std::string& line);

@@ -258,6 +258,25 @@ std::string IniStorage::readString(const std::string& section, const std::string
     return v == nullptr ? fallback : std::string(v);
 }
 
+void IniStorage::forEachSection(
+    const std::function<void(const std::string&, const Entries&)>& visit) const {
+    if (data_ == nullptr) {
+        return;
+    }
+    CSimpleIniCaseA::TNamesDepend sections;
+    data_->ini.GetAllSections(sections);
+    Entries entries;
+    for (const auto& section : sections) {
+        entries.clear();
+        if (const CSimpleIniCaseA::TKeyVal* keys = data_->ini.GetSection(section.pItem)) {
+            for (const auto& [key, value] : *keys) {
+                entries.emplace_back(key.pItem, value);
+            }
+        }
+        visit(section.pItem, entries);
+    }
+}
+
 void IniStorage::writeReal(const std::string& section, const std::string& key, double value) {
     writeString(section, key, FormatNumber(value));
 }

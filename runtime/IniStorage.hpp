@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/AtomicFile.hpp"
@@ -51,6 +53,11 @@ class IniStorage {
     std::optional<IniNumber> readNumber(const std::string& section, const std::string& key) const;
     std::string readString(const std::string& section, const std::string& key,
                            const std::string& fallback) const;
+    // Every section of the open file with its keys and values, for readers that keep a whole
+    // file in memory.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    void forEachSection(
+        const std::function<void(const std::string& section, const Entries& entries)>& visit) const;
     void writeReal(const std::string& section, const std::string& key, double value);
     void writeNumber(const std::string& section, const std::string& key, const IniNumber& value);
     void writeString(const std::string& section, const std::string& key, const std::string& value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ContentFiles.hpp"
 #include "core/Game.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"
@@ -107,6 +108,7 @@ std::optional<LaidOutLevel> BoardProbe::open(int worldId, int levelId) {
     g.currentWorldId = worldId;
     g.currentLevelId = levelId;
     g.currentLevelColor = std::nullopt;
+    impl_->game.content().forget();  // the level file may have changed since the last level
     rt.gotoScreen(kGameScreen);
     rt.runFrame(FrameInput{});  // the screen opens at the end of the frame
     if (rt.screenName() != kGameScreen || rt.first<LevelController>() == nullptr) {

@@ -30,7 +30,8 @@ struct LaidOutLevel {
 
 // The whole game, headless, on one display, with its content from a data folder and its saves
 // in a scratch folder: it opens the game screen on a level and reports what it laid out. The
-// game reads the level file afresh for every level, so the file may change between calls.
+// probe has the game read the level file afresh for every level, so the file may change between
+// calls.
 class BoardProbe {
   public:
     BoardProbe(const CheckedDisplay& display, const std::string& dataDir);

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "content/Content.hpp"
+#include "content/ContentFiles.hpp"
 #include "content/ContentReading.hpp"
 #include "content/SectionNames.hpp"
 #include "core/Game.hpp"
@@ -40,6 +41,15 @@ std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId) {
         blocks.push_back(ReadBlock(game, section));
     }
     return blocks;
+}
+
+int CountBlocks(Game& game, int worldId, int levelId, int atMost) {
+    const ContentFile& file = game.content().file(kLevelsFile);
+    int count = 0;
+    while (count <= atMost && file.has(BlockSection(worldId, levelId, count))) {
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace tessera

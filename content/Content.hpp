@@ -21,6 +21,9 @@ inline constexpr const char* kHomeAdsFile = "full_screen_home_ads.ini";
 std::vector<WorldTransfer> LoadWorlds(Game& game);
 std::vector<LevelTransfer> LoadLevels(Game& game, int worldId);
 std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId);
+// How many blocks LoadBlocks would read for the level, counted no further than `atMost` + 1;
+// nothing is read but the names of their sections.
+int CountBlocks(Game& game, int worldId, int levelId, int atMost);
 std::vector<ShapeRef> LoadShapes(Game& game);
 std::vector<ShapeRef> LoadWorldSelectionPageShapes(Game& game);
 std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(Game& game);

@@ -9,6 +9,7 @@
 #include "puzzle/Completion.hpp"
 #include "puzzle/Layout.hpp"
 #include "puzzle/LevelController.hpp"
+#include "puzzle/LevelFit.hpp"
 #include "puzzle/Stripe.hpp"
 #include "runtime/FieldWriter.hpp"
 
@@ -90,21 +91,6 @@ double GetHighestBlockSquarePosY(Game& game) {
 
 namespace {
 
-// A silhouette that does not fit the board cannot be solved; say so once.
-void CheckSilhouetteFits(Game& game, const LevelTransfer& level) {
-    const Globals& g = game.g;
-    int minW = GetMinimalSolutionWidth_inTiles(level);
-    bool tooWide = minW > g.Board_WidthInTiles;
-    bool tooHigh = level.solutionHeight + g.SolutionTopMargin_inTiles > g.Board_HeightInTiles;
-    if (tooWide || tooHigh) {
-        game.logOnce("Level " + std::to_string(level.worldId) + ":" +
-                     std::to_string(level.levelId) + ": the silhouette is " +
-                     (tooWide ? "wider" : "higher") + " than the " +
-                     std::to_string(g.Board_WidthInTiles) + " x " +
-                     std::to_string(g.Board_HeightInTiles) + " board");
-    }
-}
-
 void SpawnSilhouette(Game& game, const LevelTransfer& level) {
     Globals& g = game.g;
     for (int yy = 0; yy < level.solutionHeight; ++yy) {
@@ -117,11 +103,11 @@ void SpawnSilhouette(Game& game, const LevelTransfer& level) {
     }
 }
 
-// A level that cannot be read leaves an empty board and goes back to the level selection.
-void AbandonLevel(Game& game, int worldId, int levelId) {
+// A level that cannot be read, or cannot fit the board, leaves an empty board and goes back to
+// the level selection.
+void AbandonLevel(Game& game, int worldId, int levelId, const std::string& why) {
     game.rt.log().write("CreateLevel: level " + std::to_string(worldId) + ":" +
-                        std::to_string(levelId) +
-                        " cannot be read from the level file; back to the level selection");
+                        std::to_string(levelId) + " " + why + "; back to the level selection");
     game.rt.backgroundLayer().visible = false;
     game.rt.setBackgroundColor(WorldGameColor(game, worldId));
     GameRoom_Close(game);
@@ -137,18 +123,30 @@ void CreateLevel(Game& game, int worldId, int levelId) {
     g.blocksOnBoard.clear();
     std::optional<LevelTransfer> level = GetLevelTransferObj(game, worldId, levelId);
     if (!level) {
-        AbandonLevel(game, worldId, levelId);
+        AbandonLevel(game, worldId, levelId, "cannot be read from the level file");
         return;
     }
     g.currentLevelColor = level->color ? level->color : WorldGameColor(game, worldId);
     ComputeBoardPositionAndDimensions(game, *level);
-    PositionBoardBackgroundFrame(game);
-    game.rt.setBackgroundColor(WorldGameColor(game, worldId));
     g.solutionLeftMarginInTiles =
         (g.Board_WidthInTiles - GetMinimalSolutionWidth_inTiles(*level)) / 2;
-    CheckSilhouetteFits(game, *level);
+    // Whether the level fits is settled from its records before any of it is created.
+    std::string misfit = SilhouetteMisfit(game, *level);
+    if (misfit.empty()) {
+        misfit = BlockCountMisfit(game, worldId, levelId);
+    }
+    std::vector<BlockRef> blocks;
+    if (misfit.empty()) {
+        blocks = LoadBlocks(game, worldId, levelId);
+        misfit = BlockSizeMisfit(game, blocks);
+    }
+    if (!misfit.empty()) {
+        AbandonLevel(game, worldId, levelId, "cannot be built: " + misfit);
+        return;
+    }
+    PositionBoardBackgroundFrame(game);
+    game.rt.setBackgroundColor(WorldGameColor(game, worldId));
     SpawnSilhouette(game, *level);
-    std::vector<BlockRef> blocks = LoadBlocks(game, worldId, levelId);
     SpawnBlocksOnBoard(game, blocks);
     blocks.clear();  // the blocks keep their records
     const SpriteInfo* square = game.rt.assets().sprite(game.art.blockSquare);

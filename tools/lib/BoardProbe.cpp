@@ -1,6 +1,7 @@
 #include "tools/lib/BoardProbe.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "content/ContentFiles.hpp"
 #include "core/Game.hpp"
@@ -18,9 +19,23 @@ namespace tessera::tools {
 namespace {
 
 // What the layout logs for a block that keeps no free tile from the others, and what the game
-// screen logs for a level it cannot read.
+// screen logs for a level it cannot read or turns away as not fitting the board (the reason
+// follows, up to the end).
 constexpr const char* kNoRoomLine = "keeps no free tile from the others";
 constexpr const char* kUnreadableLine = "cannot be read from the level file";
+constexpr std::string_view kRefusedLine = " cannot be built: ";
+constexpr std::string_view kRefusedEnd = "; back to the level selection";
+
+// The reason in a refusal line, or an empty text for any other line.
+std::string RefusalIn(const std::string& line) {
+    std::size_t at = line.find(kRefusedLine);
+    std::size_t end = line.rfind(kRefusedEnd);
+    if (at == std::string::npos || end == std::string::npos || end < at) {
+        return {};
+    }
+    at += kRefusedLine.size();
+    return line.substr(at, end - at);
+}
 
 GameConfig ProbeConfig(const std::string& dataDir, const ScratchFolder& saves) {
     GameConfig config;
@@ -115,14 +130,19 @@ std::optional<LaidOutLevel> BoardProbe::open(int worldId, int levelId) {
         return std::nullopt;
     }
     int withoutRoom = 0;
+    std::string refusal;
     for (const std::string& line : rt.journal().history(Journal::kLog)) {
         if (line.find(kUnreadableLine) != std::string::npos) {
             return std::nullopt;
         }
         withoutRoom += line.find(kNoRoomLine) != std::string::npos ? 1 : 0;
+        if (refusal.empty()) {
+            refusal = RefusalIn(line);
+        }
     }
     LaidOutLevel level = impl_->read();
     level.blocksWithoutRoom = withoutRoom;
+    level.refusal = refusal;
     return level;
 }
 

@@ -26,6 +26,9 @@ struct LaidOutLevel {
     double stripeHeight = 0;
     // How many blocks the layout found no place for with a free tile around it.
     int blocksWithoutRoom = 0;
+    // Why the game turned the level away as not fitting the board, before laying anything out
+    // ("the silhouette does not fit the 9 x 16 board"); empty when it built the level.
+    std::string refusal;
 };
 
 // The whole game, headless, on one display, with its content from a data folder and its saves

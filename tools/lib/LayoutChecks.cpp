@@ -103,6 +103,10 @@ void StripeProblems(const LaidOutLevel& level, std::vector<std::string>* problem
 
 std::vector<std::string> LayoutProblems(const LaidOutLevel& level, bool roomToPlay) {
     std::vector<std::string> problems;
+    if (!level.refusal.empty()) {
+        problems.push_back(level.refusal);
+        return problems;
+    }
     SilhouetteProblems(level, &problems);
     if (level.blocks.empty()) {
         problems.push_back("the game lays out no blocks");

@@ -12,7 +12,7 @@ namespace tessera::tools {
 // every block must lie on the board clear of the silhouette and of the other blocks. With
 // roomToPlay, every block must also have found a place with a free tile around it, and the
 // remaining-blocks stripe must lie between the silhouette and the blocks, at least half a tile
-// below the silhouette.
+// below the silhouette. A level the game turned away has its reason as its only problem.
 std::vector<std::string> LayoutProblems(const LaidOutLevel& level, bool roomToPlay);
 
 }  // namespace tessera::tools

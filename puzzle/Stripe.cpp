@@ -155,6 +155,11 @@ void BlocksAreaStripe::change(EntityId block, int actionType) {
     }
     bool pointless = actionType == 0 ? part->currentWidth == 0 : part->currentWidth > 0;
     if (pointless) {
+        // A block put back on the silhouette after its part has gone may finish the picture
+        // with no disappearance left to end: every placement that lands is a moment to check.
+        if (actionType == 0) {
+            checkCompletion();
+        }
         return;
     }
     activePartsNum += actionType == 0 ? -1 : 1;
@@ -165,11 +170,18 @@ void BlocksAreaStripe::change(EntityId block, int actionType) {
 void BlocksAreaStripe::finished(bool disappearance) {
     activeStripePartId = kNoEntity;
     isDisappearing = 0;
-    if (disappearance && IsLevelCompleted(game()) == 1) {
-        OnLevelCompleted(game());
+    if (disappearance && checkCompletion()) {
         return;
     }
     userEvent(5);
+}
+
+bool BlocksAreaStripe::checkCompletion() {
+    if (IsLevelCompleted(game()) != 1) {
+        return false;
+    }
+    OnLevelCompleted(game());  // runs once per level
+    return true;
 }
 
 void BlocksAreaStripe::nextWaiting() {

@@ -64,6 +64,8 @@ class BlocksAreaStripe : public GameEntity {
     void build();
     void change(EntityId block, int actionType);
     void finished(bool disappearance);
+    // Completes the level when every block lies on the silhouette; true when it does.
+    bool checkCompletion();
     void nextWaiting();
     void start(BlocksAreaStripePart& part, int actionType);
     BlocksAreaStripePart* partOf(EntityId block);

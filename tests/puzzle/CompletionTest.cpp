@@ -173,6 +173,32 @@ TEST(Completion, ABlockStillHeldWhenTheLevelSolvesIsPutDownOnItsPlace) {
     EXPECT_EQ(p.count(p.sounds(), "5"), 1);
 }
 
+// The last block goes in; while its part shrinks a placed block is lifted off the silhouette,
+// held there until the part has gone, and put back: that placement completes the level.
+TEST(Completion, ABlockPutBackAfterTheLastPartHasGoneCompletesTheLevel) {
+    PuzzleGame p(0, 1);
+    int margin = p.g().solutionLeftMarginInTiles;
+    ASSERT_EQ(
+        p.script(p.dragTo(0, margin, 0) + "wait 30\n" + p.dragTo(1, margin + 1, 0) + "wait 30\n"),
+        "");
+    Block& lifted = p.block(0);
+    auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
+    double backY = p.cellY(0) - p.g().SelectedBlock_yTranslation;
+    ASSERT_EQ(p.script(p.dragTo(2, margin + 2, 0, 1) + "down " + at(lifted.x, lifted.y) +
+                       "\nmove " + at(lifted.x, p.cellY(8)) + "\nwait 40\n"),
+              "");
+    ASSERT_EQ(p.stripe().activeStripePartId, kNoEntity) << "the last part has gone";
+    ASSERT_EQ(p.g().steeringEnabled, 1) << "with a block off the silhouette";
+    ASSERT_EQ(p.script("move " + at(p.cellX(margin), backY) + "\nup\nwait 2\n"), "");
+    EXPECT_EQ(lifted.tilePosY, 0);
+    EXPECT_EQ(p.g().steeringEnabled, 0);
+    EXPECT_EQ(p.count(p.sounds(), "5"), 1) << "the level-solved sound";
+    EXPECT_EQ(p.rt().count<LevelCompletedPanelController>(), 1);
+    // Moving a block within the solved picture does not complete it a second time.
+    ASSERT_EQ(p.script("down " + at(lifted.x, lifted.y) + "\nup\nwait 2\n"), "");
+    EXPECT_EQ(p.count(p.sounds(), "5"), 1);
+}
+
 TEST(Completion, EntryFromTheMenusUsesTheColourFadeOutsideWorldZero) {
     PuzzleGame white(0, 0);
     PuzzleGame red(1, 0);

@@ -179,10 +179,15 @@ void ui_GridView::endGesture() {
     }
 }
 
+// Only what the player sees takes a tap: a point inside the control (a gesture may end above
+// it, over the part of a row scrolled out of sight) on an item that is shown.
 void ui_GridView::tap(double px, double py) {
+    if (!containsPoint(px, py)) {
+        return;
+    }
     for (EntityId id : items) {
         Entity* item = rt().find(id);
-        if (item != nullptr && item->containsPoint(px, py)) {
+        if (item != nullptr && item->visible && item->containsPoint(px, py)) {
             item->userEvent(1);
             return;
         }

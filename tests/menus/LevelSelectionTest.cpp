@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/Content.hpp"
 #include "menus/Fades.hpp"
 #include "menus/GridView.hpp"
 #include "menus/LevelSelection.hpp"
 #include "save/Progress.hpp"
 #include "tests/menus/MenuHarness.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace tessera {
 namespace {
@@ -157,6 +160,43 @@ TEST(LevelSelection, BackButtonFollowsTheWorldAndLeadsBack) {
     m.tap(22, 25);
     m.wait(17);
     EXPECT_EQ(m.screen(), "world_selection");
+}
+
+// With forty levels the list scrolls; the first row is scrolled up under the band until only
+// its lowest pixels show. A gesture that starts in the gap below the band and ends inside the
+// band is no tap on the row hidden there; a tap on the strip of the row that shows still is.
+TEST(LevelSelection, NothingHiddenUnderTheBandTakesATap) {
+    testing::TempDir data;
+    std::string levels;
+    for (int id = 0; id < 40; ++id) {
+        levels += "[level_0_" + std::to_string(id) + "]\nsolutionWidth=1\nsolution=1\n";
+    }
+    data.write(kLevelsFile, levels);
+    testing::TestGame t(SystemInfo{}, data.path().string());
+    t.start();
+    ASSERT_TRUE(t.runUntilScreen("main_menu"));
+    t.g().currentWorldId = 0;
+    t.rt().gotoScreen("level_selection");
+    t.frames(20);
+    ui_GridView& grid = *t.rt().first<ui_GridView>();
+    LevelPanel& first = *t.rt().all<LevelPanel>()[0];
+    ASSERT_EQ(grid.noscroll, 0);
+    double band = grid.y;
+    double shown = 5;  // pixels of the first row below the band
+    auto y = [](double v) { return std::to_string(v); };
+    // A slow drag: no flick.
+    ASSERT_EQ(t.script("drag 240 600 240 " + y(600 - grid.rowHeight + shown) + " 40\nwait 5\n"),
+              "");
+    ASSERT_EQ(first.y, band - grid.rowHeight + shown);
+    ASSERT_EQ(
+        t.script("down 78 " + y(band + shown + 7) + "\nmove 78 " + y(band - 2) + "\nup\nwait 5\n"),
+        "");
+    EXPECT_EQ(first.clicked, 0);
+    const auto& sounds = t.journal().history(Journal::kSounds);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "2"), 0) << "no panel click";
+    ASSERT_EQ(t.script("down 78 " + y(band + 2) + "\nup\nwait 2\n"), "");
+    EXPECT_EQ(first.clicked, 1);
+    EXPECT_EQ(t.g().currentLevelId, 0);
 }
 
 struct EnterCase {

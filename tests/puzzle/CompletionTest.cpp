@@ -178,9 +178,7 @@ TEST(Completion, ABlockStillHeldWhenTheLevelSolvesIsPutDownOnItsPlace) {
 TEST(Completion, ABlockPutBackAfterTheLastPartHasGoneCompletesTheLevel) {
     PuzzleGame p(0, 1);
     int margin = p.g().solutionLeftMarginInTiles;
-    ASSERT_EQ(
-        p.script(p.dragTo(0, margin, 0) + "wait 30\n" + p.dragTo(1, margin + 1, 0) + "wait 30\n"),
-        "");
+    ASSERT_EQ(Solve(p, {0, 1}), "");
     Block& lifted = p.block(0);
     auto at = [](double x, double y) { return std::to_string(x) + " " + std::to_string(y); };
     double backY = p.cellY(0) - p.g().SelectedBlock_yTranslation;

@@ -14,6 +14,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "save/Progress.hpp"
+#include "save/Reset.hpp"
 #include "save/UserPreferences.hpp"
 
 namespace tessera {

@@ -10,7 +10,7 @@
 #include "core/Game.hpp"
 #include "runtime/IniStorage.hpp"
 #include "save/Progress.hpp"
-#include "save/SaveFileNotes.hpp"
+#include "save/SaveFiles.hpp"
 
 namespace tessera {
 

@@ -1,16 +1,110 @@
 #include "save/ProgressRepair.hpp"
 
+#include <memory>
 #include <string>
 
+#include "content/Content.hpp"
 #include "core/Game.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressFile.hpp"
-#include "save/ProgressRules.hpp"
-#include "save/SaveFileNotes.hpp"
+#include "save/SaveFiles.hpp"
 
 namespace tessera {
 
 namespace {
+
+const char* StateName(int state) {
+    return state == kSolved ? "solved" : state == kUnlocked ? "open" : "locked";
+}
+
+int LevelCount(Game& game, const SavedProgress& saved, int worldId, int contentWorlds) {
+    int count = worldId < contentWorlds ? static_cast<int>(LoadLevels(game, worldId).size()) : 0;
+    auto it = saved.levels.find(worldId);
+    while (it != saved.levels.end() && it->second.count(count) != 0) {
+        ++count;
+    }
+    return count;
+}
+
+// A level that the file lacks: as on a first start, and open after a solved level, since
+// solving that level would have opened it.
+int CreatedLevelState(Game& game, const WorldProgressTransfer& world, int levelId) {
+    const auto& levels = world.levelsProgress;
+    bool afterSolved = !levels.empty() && levels.back()->state == kSolved;
+    return afterSolved ? kUnlocked : InitialLevelState(game, levelId);
+}
+
+struct Builder {
+    Game& game;
+    const SavedProgress& saved;
+    SaveFileNotes& notes;
+    int contentWorlds = 0;
+    bool created = false;
+
+    void addLevels(WorldProgressTransfer& world, int count) {
+        auto found = saved.levels.find(world.worldId);
+        int highest = saved.highestLevel(world.worldId);
+        for (int levelId = 0; levelId < count; ++levelId) {
+            auto level = std::make_shared<LevelProgressTransfer>();
+            level->levelId = levelId;
+            if (found != saved.levels.end() && found->second.count(levelId) != 0) {
+                level->state = found->second.at(levelId);
+            } else {
+                level->state = CreatedLevelState(game, world, levelId);
+                created = true;
+                if (levelId < highest) {
+                    notes.add(LevelProgressSection(world.worldId, levelId) +
+                              " was missing, created " + StateName(level->state));
+                }
+            }
+            world.levelsProgress.push_back(std::move(level));
+        }
+    }
+
+    int worldState(int worldId) {
+        auto found = saved.worlds.find(worldId);
+        if (found != saved.worlds.end()) {
+            return found->second;
+        }
+        created = true;
+        if (worldId > saved.highestWorld()) {
+            return AddedWorldState(game, worldId);
+        }
+        int state = InitialWorldState(game, worldId);
+        notes.add(WorldProgressSection(worldId) + " was missing, created " + StateName(state));
+        return state;
+    }
+
+    void addWorld(int worldId) {
+        auto world = std::make_shared<WorldProgressTransfer>();
+        world->worldId = worldId;
+        addLevels(*world, LevelCount(game, saved, worldId, contentWorlds));
+        // Its levels first: a world added by the content opens by the world before it.
+        world->state = worldState(worldId);
+        game.g.gameProgress->worldsProgress.push_back(std::move(world));
+    }
+
+    void noteLeftOut(int worldCount) {
+        for (const auto& [worldId, state] : saved.worlds) {
+            if (worldId >= worldCount) {
+                notes.add(WorldProgressSection(worldId) + " left out: it follows a gap");
+            }
+        }
+        for (const auto& [worldId, levels] : saved.levels) {
+            const WorldProgressTransfer* world = GameProgress_GetWorld(game, worldId);
+            int kept = world != nullptr ? static_cast<int>(world->levelsProgress.size()) : 0;
+            for (const auto& [levelId, state] : levels) {
+                if (levelId >= kept) {
+                    notes.add(LevelProgressSection(worldId, levelId) +
+                              " left out: it follows a gap");
+                }
+            }
+        }
+        for (const std::string& section : saved.otherSections) {
+            notes.add("[" + section + "] left out: not a progress record");
+        }
+    }
+};
 
 // Why play would have opened a locked level, or nothing.
 const char* WhyLevelOpens(Game& game, const WorldProgressTransfer& world, std::size_t i) {
@@ -72,6 +166,21 @@ void OpenWorldIfDue(Game& game, WorldProgressTransfer& world, SaveFileNotes& not
 }
 
 }  // namespace
+
+bool BuildProgress(Game& game, const SavedProgress& saved, const std::vector<WorldTransfer>& worlds,
+                   SaveFileNotes& notes) {
+    Builder b{game, saved, notes};
+    b.contentWorlds = static_cast<int>(worlds.size());
+    int worldCount = b.contentWorlds;
+    while (saved.worlds.count(worldCount) != 0) {
+        ++worldCount;
+    }
+    for (int worldId = 0; worldId < worldCount; ++worldId) {
+        b.addWorld(worldId);
+    }
+    b.noteLeftOut(worldCount);
+    return b.created;
+}
 
 void RepairProgress(Game& game, SaveFileNotes& notes) {
     for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {

@@ -1,6 +1,6 @@
 #include "save/RegisterSaveTypes.hpp"
 #include "runtime/Runtime.hpp"
-#include "save/ClearDataButton.hpp"
+#include "save/Reset.hpp"
 
 namespace tessera {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Game.hpp"
-#include "save/SaveFileNotes.hpp"
+#include "save/SaveFiles.hpp"
 
 namespace tessera {
 

@@ -15,10 +15,5 @@ void LoadUserPreferences(Game& game);
 void SaveUserPreferences(Game& game);
 // Plays sound `number` (0 to 6) once at priority 0 when the sound preference is on.
 void PlaySound(Game& game, int number);
-// Deletes both saved files and reloads preferences and progress as on a first start.
-void ClearData(Game& game);
-// The same, telling whether both files could be deleted (a file that was not there counts as
-// deleted); a file that could not be deleted is also logged.
-bool ClearSavedData(Game& game);
 
 }  // namespace tessera

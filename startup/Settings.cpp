@@ -4,7 +4,7 @@
 #include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "save/Progress.hpp"
-#include "save/SaveFolder.hpp"
+#include "save/SaveFiles.hpp"
 #include "save/UserPreferences.hpp"
 
 namespace tessera {

@@ -3,7 +3,7 @@
 #include "menus/LevelSelection.hpp"
 #include "runtime/AtomicFile.hpp"
 #include "save/Progress.hpp"
-#include "save/SaveFileNotes.hpp"
+#include "save/SaveFiles.hpp"
 #include "save/UserPreferences.hpp"
 #include "startup/Settings.hpp"
 #include "tests/save/SaveTestSupport.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Runtime.hpp"
-#include "save/ClearDataButton.hpp"
 #include "save/Progress.hpp"
+#include "save/Reset.hpp"
 #include "save/UserPreferences.hpp"
 #include "tests/save/SaveTestSupport.hpp"
 

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "save/Progress.hpp"
-#include "save/SaveFolder.hpp"
+#include "save/SaveFiles.hpp"
 #include "save/UserPreferences.hpp"
 #include "tests/save/SaveTestSupport.hpp"
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "save/Progress.hpp"
+#include "save/Reset.hpp"
 #include "save/UserPreferences.hpp"
 #include "tests/save/SaveTestSupport.hpp"
 

@@ -6,6 +6,9 @@
 
 #include "runtime/IniNumber.hpp"
 
+// What the saved files (progress and preferences) share: the notes on a damaged file, the
+// reading of saved values, and the save folder's leftovers.
+
 namespace tessera {
 
 class Game;
@@ -42,5 +45,10 @@ std::optional<IniNumber> ReadSavedNumber(const IniStorage& ini, const std::strin
 // than 0 counts as 1 (noted unless it is 1).
 int ReadSavedFlag(const IniStorage& ini, const std::string& section, const std::string& key,
                   int fallback, SaveFileNotes& notes);
+
+// Removes from the save folder the temporary files that saves of this game leave behind when
+// they are killed part way (only those: by the names of the game's own saved files), and logs
+// what it removed.
+void RemoveLeftoverTemporaryFiles(Game& game);
 
 }  // namespace tessera

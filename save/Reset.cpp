@@ -1,5 +1,7 @@
-#include "save/ClearDataButton.hpp"
+#include "save/Reset.hpp"
 
+#include "core/Game.hpp"
+#include "save/Progress.hpp"
 #include "save/UserPreferences.hpp"
 
 namespace tessera {
@@ -10,6 +12,20 @@ constexpr double kNormalFrame = 0;
 constexpr double kPressedFrame = 1;
 
 }  // namespace
+
+bool ClearSavedData(Game& game) {
+    bool preferencesGone = game.ini.deleteFile(game.saveFile(kPreferencesFile));
+    bool progressGone = game.ini.deleteFile(game.saveFile(kProgressFile));
+    // With no files the preferences take their defaults (nothing is written until the player
+    // changes one) and the progress starts over and is written at once.
+    LoadUserPreferences(game);
+    LoadGameProgress(game);
+    return preferencesGone && progressGone;
+}
+
+void ClearData(Game& game) {
+    ClearSavedData(game);
+}
 
 void ClearDataButton::onCreate() {
     sprite = art().clearDataButton;

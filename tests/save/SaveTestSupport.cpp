@@ -1,6 +1,13 @@
 #include "tests/save/SaveTestSupport.hpp"
 
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -38,6 +45,16 @@ std::string Render(const std::string& tree, const std::string& separator,
             (text.empty() ? "" : between) + "[" + s.name + "]\nstate" + separator + s.state + "\n";
     }
     return text;
+}
+
+constexpr uid_t kNobody = 65534;
+
+bool GiveAway(const std::filesystem::path& folder) {
+    bool given = ::lchown(folder.c_str(), kNobody, kNobody) == 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        given = given && ::lchown(entry.path().c_str(), kNobody, kNobody) == 0;
+    }
+    return given;
 }
 
 }  // namespace
@@ -119,6 +136,34 @@ int SaveGame::logLinesAbout(const std::string& fileName) {
         n += line.find(fileName) != std::string::npos ? 1 : 0;
     }
     return n;
+}
+
+bool RunAsPlayer(SaveGame& s, const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+        body();
+        return true;
+    }
+    // The content may lie where "nobody" cannot read it.
+    TempDir content;
+    std::filesystem::copy(s.game.config.dataDir, content.path(),
+                          std::filesystem::copy_options::recursive);
+    std::fflush(stdout);
+    pid_t child = ::fork();
+    if (child == 0) {
+        s.game.config.dataDir = content.path().string();
+        if (!GiveAway(s.saves.path()) || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+            ::setuid(kNobody) != 0) {
+            std::printf("could not run as nobody\n");
+            std::fflush(stdout);
+            ::_exit(2);
+        }
+        body();
+        std::fflush(stdout);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 }  // namespace tessera::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,11 @@ struct SaveGame : TestGame {
     // Log lines that mention a file.
     int logLinesAbout(const std::string& fileName);
 };
+
+// Runs `body` as a player runs the game: without root's right to read any file. When the tests
+// run as root, the body runs in a child process as the user "nobody", to whom the save folder
+// and a copy of the content are given; its failures are printed there and make this false.
+// Otherwise it runs in place.
+bool RunAsPlayer(SaveGame& s, const std::function<void()>& body);
 
 }  // namespace tessera::testing

@@ -1,5 +1,6 @@
 #include "app/Paths.hpp"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,6 +22,21 @@ std::filesystem::path ProgramFolder(const char* argv0) {
         return self.parent_path();
     }
     return std::filesystem::absolute(argv0 != nullptr ? argv0 : ".", ec).parent_path();
+}
+
+// The user's home folder: HOME when it is an absolute path, else the account's own, so that
+// saves never land wherever the game happened to be started. The current folder only when
+// neither is known.
+std::filesystem::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const passwd* account = ::getpwuid(::getuid());
+    if (account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] == '/') {
+        return account->pw_dir;
+    }
+    return ".";
 }
 
 }  // namespace
@@ -49,9 +65,8 @@ std::string ResolveSaveDir(const std::string& fromCommandLine) {
     if (xdg != nullptr && xdg[0] == '/') {
         return (std::filesystem::path(xdg) / "tessera").string();
     }
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base = home != nullptr && home[0] != '\0' ? home : ".";
-    return (base / ".local" / "share" / "tessera").string();
+    // The data folder standard ignores a relative XDG_DATA_HOME.
+    return (HomeFolder() / ".local" / "share" / "tessera").string();
 }
 
 }  // namespace tessera

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Screens.hpp"
 #include "save/UserPreferences.hpp"
 #include "tests/save/SaveTestSupport.hpp"
 
@@ -59,6 +60,38 @@ TEST(Preferences, ReadsAndWritesBack) {
         SaveUserPreferences(s.game);
         EXPECT_EQ(s.saves.read(kPreferencesFile),
                   SavedPreferencesText(c.sound, c.pivotText, c.rated));
+    }
+}
+
+// A preferences file cut short at every byte, as a full disk or a crash of another program
+// might leave it: the game reads what is there, keeps every value whose text is there (a number
+// cut short is the shorter number), takes the default for the rest, and goes on: the sound
+// switch on the main menu still works and saves the values kept.
+TEST(Preferences, AFileCutAtAnyByteKeepsWhatIsThere) {
+    const std::string pivot = "123456789012345678901234567890";
+    const std::string whole = "\xEF\xBB\xBF" + SavedPreferencesText(0, pivot, 1);
+    SaveGame s;
+    s.start();
+    ASSERT_TRUE(s.runUntilScreen(kMainMenuScreen));
+    ASSERT_EQ(s.script("wait 130\n"), "");
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        const std::string text = whole.substr(0, cut);
+        SCOPED_TRACE(::testing::PrintToString(text));
+        std::size_t value = text.find("id=");
+        std::string digits = value == std::string::npos ? "" : text.substr(value + 3);
+        digits = digits.substr(0, digits.find('\n'));
+        const std::string pivotKept = digits.empty() ? "0" : digits;
+        const int sound = text.find("sound=0") != std::string::npos ? 0 : 1;
+        const int rated = text.find("game_rated=1") != std::string::npos ? 1 : 0;
+        const std::string kept =
+            std::to_string(sound) + " " + std::to_string(rated) + " " + pivotKept;
+
+        s.saves.write(kPreferencesFile, text);
+        LoadUserPreferences(s.game);
+        EXPECT_EQ(DescribePreferences(s.g()), kept);
+        ASSERT_EQ(s.script("down 458 22\nup\nwait 2\n"), "");  // the sound switch
+        EXPECT_EQ(s.saves.read(kPreferencesFile),
+                  SavedPreferencesText(1 - sound, pivotKept, rated));
     }
 }
 

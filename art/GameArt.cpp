@@ -106,7 +106,8 @@ GameArt RegisterGameArt(AssetRegistry& assets) {
     art.levelPanelFont = assets.addFont(FontInfo{"level_panel", 30, true});
     art.smallFont = assets.addFont(FontInfo{"small", 14, false});
     for (int n = 0; n < kSoundCount; ++n) {
-        art.sounds[static_cast<std::size_t>(n)] = assets.addSound(SynthesizeSound(n));
+        art.sounds[static_cast<std::size_t>(n)] =
+            assets.addSound([n] { return SynthesizeSound(n); });
     }
     return art;
 }

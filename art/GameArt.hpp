@@ -72,7 +72,8 @@ struct GameArt {
     std::array<SoundId, kSoundCount> sounds{};
 };
 
-// Registers every sprite (metrics and painter), font and synthesised sound.
+// Registers every sprite (metrics and painter), font and sound (synthesised when first asked
+// for).
 GameArt RegisterGameArt(AssetRegistry& assets);
 
 }  // namespace tessera

@@ -13,7 +13,12 @@ FontId AssetRegistry::addFont(FontInfo info) {
 }
 
 SoundId AssetRegistry::addSound(SoundInfo info) {
-    sounds_.push_back(std::move(info));
+    sounds_.push_back(SoundSlot{nullptr, std::move(info)});
+    return static_cast<SoundId>(sounds_.size() - 1);
+}
+
+SoundId AssetRegistry::addSound(SoundSynthesizer synthesize) {
+    sounds_.push_back(SoundSlot{std::move(synthesize), std::nullopt});
     return static_cast<SoundId>(sounds_.size() - 1);
 }
 
@@ -35,7 +40,15 @@ const SoundInfo* AssetRegistry::sound(SoundId id) const {
     if (id < 0 || id >= soundCount()) {
         return nullptr;
     }
-    return &sounds_[static_cast<std::size_t>(id)];
+    SoundSlot& slot = sounds_[static_cast<std::size_t>(id)];
+    if (!slot.made) {
+        slot.made = slot.synthesize();
+    }
+    return &*slot.made;
+}
+
+bool AssetRegistry::soundMade(SoundId id) const {
+    return id >= 0 && id < soundCount() && sounds_[static_cast<std::size_t>(id)].made.has_value();
 }
 
 SpriteId AssetRegistry::findSprite(const std::string& name) const {

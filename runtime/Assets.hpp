@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,16 +57,25 @@ struct SoundInfo {
     std::vector<std::int16_t> samples;
 };
 
+// Makes a sound's samples. Sounds are registered with their synthesiser and made the first time
+// they are asked for (a sound device opens, a test listens), so building the game, the tools or
+// a headless run costs nothing for sounds.
+using SoundSynthesizer = std::function<SoundInfo()>;
+
 // The art, fonts and sounds that the game registers at start-up.
 class AssetRegistry {
   public:
     SpriteId addSprite(SpriteInfo info);
     FontId addFont(FontInfo info);
     SoundId addSound(SoundInfo info);
+    SoundId addSound(SoundSynthesizer synthesize);
 
     const SpriteInfo* sprite(SpriteId id) const;
     const FontInfo* font(FontId id) const;
+    // Synthesises the sound if that has not happened yet.
     const SoundInfo* sound(SoundId id) const;
+    // Whether the sound's samples exist yet (asking for the sound makes them).
+    bool soundMade(SoundId id) const;
     SpriteId findSprite(const std::string& name) const;
 
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
@@ -75,7 +85,12 @@ class AssetRegistry {
   private:
     std::vector<SpriteInfo> sprites_;
     std::vector<FontInfo> fonts_;
-    std::vector<SoundInfo> sounds_;
+    struct SoundSlot {
+        SoundSynthesizer synthesize;
+        std::optional<SoundInfo> made;
+    };
+    // Filled in when a sound is first asked for.
+    mutable std::vector<SoundSlot> sounds_;
 };
 
 }  // namespace tessera

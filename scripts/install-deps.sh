@@ -16,6 +16,7 @@ for group in "$@"; do
         packages+=(
             libgtest-dev libbenchmark-dev python3 clang clang-format
             xvfb xauth xdotool imagemagick desktop-file-utils appstream strace
+            clang-14 libclang-rt-14-dev
         )
         ;;
     web)

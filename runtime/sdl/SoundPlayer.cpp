@@ -28,6 +28,9 @@ SoundPlayer::SoundPlayer(const AssetRegistry& assets, Log& log) {
     Mix_QuerySpec(&frequency_, &format_, &channels_);
     Mix_AllocateChannels(kMixChannels);
     mixing_.resize(kMixChannels);
+    if (std::strcmp(driver(), "dummy") == 0) {
+        return;  // silent: nothing would ever be heard
+    }
     sounds_.resize(static_cast<std::size_t>(assets.soundCount()));
     for (SoundId id = 0; id < assets.soundCount(); ++id) {
         Sound& s = sounds_[static_cast<std::size_t>(id)];

@@ -13,7 +13,8 @@ class Log;
 
 // Plays the game's synthesised sounds through SDL_mixer, each once per request, mixed on a few
 // channels. When every channel is busy, a sound replaces the oldest one of no higher priority.
-// With no audio device it falls back to SDL's dummy driver and the game plays silently.
+// With no audio device it falls back to SDL's dummy driver and the game plays silently; the
+// sounds are then never synthesised.
 class SoundPlayer {
   public:
     SoundPlayer(const AssetRegistry& assets, Log& log);

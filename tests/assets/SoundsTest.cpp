@@ -6,6 +6,7 @@
 
 #include "art/GameArt.hpp"
 #include "art/Sounds.hpp"
+#include "tests/support/TestGame.hpp"
 
 namespace tessera {
 namespace {
@@ -67,6 +68,26 @@ TEST(Sounds, UnknownNumbersAreSilent) {
         SoundInfo s = SynthesizeSound(n);
         EXPECT_TRUE(s.samples.empty()) << n;
         EXPECT_EQ(s.sampleRate, 44100);
+    }
+}
+
+// A headless game plays its sounds (the title jingle on the main menu, a click on the sound
+// button) without ever making their samples; they are made when asked for, as a sound device
+// asks for them when it opens.
+TEST(Sounds, AreSynthesisedOnlyWhenAskedFor) {
+    testing::TestGame t;
+    t.start();
+    ASSERT_EQ(t.script("wait 200\nexpect-screen main_menu\n"), "");
+    ASSERT_FALSE(t.journal().history(Journal::kSounds).empty());
+    const AssetRegistry& assets = t.rt().assets();
+    for (SoundId id : t.game.art.sounds) {
+        EXPECT_FALSE(assets.soundMade(id)) << id;
+    }
+    for (int n = 0; n < kSoundCount; ++n) {
+        SoundId id = t.game.art.sounds[static_cast<std::size_t>(n)];
+        ASSERT_NE(assets.sound(id), nullptr);
+        EXPECT_TRUE(assets.soundMade(id)) << n;
+        EXPECT_EQ(assets.sound(id)->samples, SynthesizeSound(n).samples) << n;
     }
 }
 

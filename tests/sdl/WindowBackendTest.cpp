@@ -83,5 +83,34 @@ TEST(WindowBackendTest, PlaysSoundsAndTakesScreenshots) {
     EXPECT_GT(loud, 4000) << "the sound did not reach the audio output";
 }
 
+// On SDL's dummy audio driver (no sound card, or tests) nothing can be heard, so the window
+// plays silently and never synthesises a sound.
+TEST(WindowBackendTest, SilentAudioSynthesisesNoSound) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Journal bootJournal;
+    Log bootLog(bootJournal);
+    bootLog.setQuiet(true);
+    SystemInfo system{OsKind::Desktop, Size{48, 96}};
+    std::unique_ptr<Backend> window = MakeSdlBackend(system, bootLog);
+    ASSERT_NE(window, nullptr);
+    Runtime rt(*window, system);
+    rt.log().setQuiet(true);
+    AttachSdlBackend(*window, rt);
+    int synthesised = 0;
+    SoundId sound = rt.assets().addSound([&synthesised] {
+        ++synthesised;
+        return SoundInfo{"beep", 44100, std::vector<std::int16_t>(4410, 12000)};
+    });
+    rt.addScreen(ScreenDef{"only", 48, 60, Color{0, 128, 0}, nullptr});
+    rt.start();
+    rt.runFrame(window->poll(rt));
+    rt.playSound(sound, 1);
+    rt.runFrame(window->poll(rt));
+    EXPECT_EQ(synthesised, 0);
+    EXPECT_FALSE(rt.assets().soundMade(sound));
+    EXPECT_EQ(rt.journal().history(Journal::kSounds).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tessera

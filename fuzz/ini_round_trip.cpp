@@ -1,0 +1,135 @@
+// The INI storage: any file opens, reads and saves; what was saved reads back as it was read,
+// and saving that again gives the same file.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "fuzz/FuzzSupport.hpp"
+#include "runtime/AtomicFile.hpp"
+#include "runtime/IniStorage.hpp"
+#include "runtime/Journal.hpp"
+
+namespace tessera::fuzz {
+namespace {
+
+std::string Trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t\r");
+    std::size_t e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// The section and key names the text seems to hold, found line by line as a person would read
+// them. The storage is asked about each of them in every section.
+struct Names {
+    std::set<std::string> sections{""};
+    std::set<std::string> keys;
+};
+
+Names GuessNames(const std::string& text) {
+    Names names;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line) && names.sections.size() + names.keys.size() < 400) {
+        std::string t = Trim(line);
+        if (t.size() > 2 && t.front() == '[' && t.back() == ']') {
+            names.sections.insert(Trim(t.substr(1, t.size() - 2)));
+        } else if (std::size_t eq = t.find('='); eq != std::string::npos && eq > 0) {
+            names.keys.insert(Trim(t.substr(0, eq)));
+        }
+    }
+    return names;
+}
+
+struct Reading {
+    std::set<std::string> sections;
+    std::map<std::pair<std::string, std::string>, std::string> values;
+    std::map<std::pair<std::string, std::string>, double> numbers;
+    bool operator==(const Reading&) const = default;
+};
+
+Reading Read(const IniStorage& ini, const Names& names) {
+    Reading r;
+    for (const std::string& section : names.sections) {
+        if (!ini.sectionExists(section)) {
+            continue;
+        }
+        r.sections.insert(section);
+        for (const std::string& key : names.keys) {
+            if (!ini.keyExists(section, key)) {
+                continue;
+            }
+            r.values[{section, key}] = ini.readString(section, key, "");
+            double n = ini.readReal(section, key, -0.5);
+            if (n != -0.5) {
+                r.numbers[{section, key}] = n;
+            }
+        }
+    }
+    return r;
+}
+
+std::string Describe(const Reading& r) {
+    std::string out;
+    for (const auto& [where, value] : r.values) {
+        out += "[" + where.first + "] " + where.second + " = '" + value + "'\n";
+    }
+    return out;
+}
+
+// Writes back one value that was read, unchanged, so that closing saves the file.
+void TouchOneValue(IniStorage& ini, const Reading& r) {
+    if (r.values.empty()) {
+        ini.writeString("fuzz", "touched", "1");
+        return;
+    }
+    const auto& [where, value] = *r.values.begin();
+    ini.writeString(where.first, where.second, value);
+}
+
+}  // namespace
+}  // namespace tessera::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tessera;
+    using namespace tessera::fuzz;
+    const Scratch& scratch = Scratch::Get();
+    scratch.clear();
+    std::string text(reinterpret_cast<const char*>(data), size);
+    std::string path = (scratch.saves() / "file.ini").string();
+    Scratch::Put(path, text);
+    Names names = GuessNames(text);
+    names.sections.insert("fuzz");
+    names.keys.insert("touched");
+
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    IniStorage ini(log);
+    ini.open(path);
+    Reading first = Read(ini, names);
+    TouchOneValue(ini, first);
+    Reading written = Read(ini, names);
+    if (!ini.close()) {
+        Fail("the first save failed");
+    }
+    std::string saved;
+    ReadWholeFile(path, &saved);
+
+    ini.open(path);
+    Reading second = Read(ini, names);
+    if (!(second == written)) {
+        Fail("what was saved reads back differently.\nbefore:\n" + Describe(written) + "after:\n" +
+             Describe(second));
+    }
+    TouchOneValue(ini, second);
+    ini.close();
+    std::string savedAgain;
+    ReadWholeFile(path, &savedAgain);
+    if (savedAgain != saved) {
+        Fail("saving the saved file again changed it:\n" + saved + "\n----\n" + savedAgain);
+    }
+    return 0;
+}

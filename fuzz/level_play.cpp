@@ -1,0 +1,69 @@
+// A level played headless: content from the input opens on the game screen (or is refused back
+// to the level selection), and a few seconds of pointer input, back key and pauses play it on
+// one of several displays, without a fault.
+//
+// Input: levels.ini, then block_shapes.ini, then the play: one byte that picks the display,
+// then three bytes a frame (flags: 1 pointer down, 2 back key, 4 paused; x; y, each scaled
+// over the view).
+
+#include "content/Content.hpp"
+#include "fuzz/FuzzSupport.hpp"
+#include "startup/Install.hpp"
+
+namespace tessera::fuzz {
+namespace {
+
+constexpr int kMaxPlayFrames = 240;
+// Frames after the played ones, so that what the play started (a completion, a fade) runs on.
+constexpr int kSettleFrames = 150;
+
+SystemInfo PickDisplay(unsigned char byte) {
+    const SystemInfo displays[] = {
+        {OsKind::Desktop, Size{480, 854}},   {OsKind::Android, Size{720, 1280}},
+        {OsKind::Android, Size{1536, 2048}}, {OsKind::Ios, Size{1080, 2520}},
+        {OsKind::Tizen, Size{720, 1280}},    {OsKind::WinPhone, Size{480, 800}},
+    };
+    return displays[byte % std::size(displays)];
+}
+
+FrameInput PlayFrame(const Runtime& rt, const unsigned char* bytes) {
+    const View& view = rt.view(0);
+    FrameInput in;
+    in.pointerDown = (bytes[0] & 1) != 0;
+    in.backDown = (bytes[0] & 2) != 0;
+    in.paused = (bytes[0] & 4) != 0;
+    in.pointerX = view.area.left + view.width() * bytes[1] / 255.0;
+    in.pointerY = view.area.top + view.height() * bytes[2] / 255.0;
+    return in;
+}
+
+}  // namespace
+}  // namespace tessera::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tessera;
+    using namespace tessera::fuzz;
+    const Scratch& scratch = Scratch::Get();
+    scratch.clear();
+    std::vector<std::string> parts = SplitParts(data, size, 3);
+    Scratch::Put(scratch.data() / kLevelsFile, parts[0]);
+    Scratch::Put(scratch.data() / kBlockShapesFile, parts[1]);
+    const std::string& play = parts[2];
+    auto* bytes = reinterpret_cast<const unsigned char*>(play.data());
+
+    FuzzGame f(PickDisplay(play.empty() ? 0 : bytes[0]));
+    f.game.config.startLevel = std::make_pair(0, 0);
+    InstallGame(f.game);
+    f.t.rt.start();
+    RunUntilScreen(f, kGameScreen, 200);
+    int frames = 0;
+    for (std::size_t at = 1; at + 3 <= play.size() && frames < kMaxPlayFrames; at += 3, ++frames) {
+        f.t.rt.runFrame(PlayFrame(f.t.rt, bytes + at));
+        f.t.backend.present(f.t.rt);
+        if (f.t.rt.ended()) {
+            return 0;
+        }
+    }
+    f.t.frames(kSettleFrames);
+    return 0;
+}

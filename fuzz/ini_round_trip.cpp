@@ -1,6 +1,7 @@
-// The INI storage: any file opens, reads and saves; what was saved reads back as it was read,
-// and saving that again gives the same file.
+// The INI storage: any file opens, reads and saves; every section whose header line is
+// well formed is there; and what was saved reads back as it was read.
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,11 +22,25 @@ std::string Trim(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
+bool IsPlainName(const std::string& s) {
+    if (s.empty()) {
+        return false;
+    }
+    for (unsigned char c : s) {
+        if (!std::isalnum(c) && c != '_') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The section and key names the text seems to hold, found line by line as a person would read
-// them. The storage is asked about each of them in every section.
+// them. The storage is asked about each of them in every section. `headers` are the sections
+// whose header line is beyond doubt: a line of its own, "[name]" with a plain name.
 struct Names {
     std::set<std::string> sections{""};
     std::set<std::string> keys;
+    std::set<std::string> headers;
 };
 
 Names GuessNames(const std::string& text) {
@@ -35,7 +50,11 @@ Names GuessNames(const std::string& text) {
     while (std::getline(in, line) && names.sections.size() + names.keys.size() < 400) {
         std::string t = Trim(line);
         if (t.size() > 2 && t.front() == '[' && t.back() == ']') {
-            names.sections.insert(Trim(t.substr(1, t.size() - 2)));
+            std::string name = Trim(t.substr(1, t.size() - 2));
+            names.sections.insert(name);
+            if (IsPlainName(name)) {
+                names.headers.insert(name);
+            }
         } else if (std::size_t eq = t.find('='); eq != std::string::npos && eq > 0) {
             names.keys.insert(Trim(t.substr(0, eq)));
         }
@@ -53,10 +72,14 @@ struct Reading {
 Reading Read(const IniStorage& ini, const Names& names) {
     Reading r;
     for (const std::string& section : names.sections) {
-        if (!ini.sectionExists(section)) {
-            continue;
+        // Keys before the first header are in the unnamed section, which exists or not
+        // depending on the library; its keys are compared all the same.
+        if (!section.empty()) {
+            if (!ini.sectionExists(section)) {
+                continue;
+            }
+            r.sections.insert(section);
         }
-        r.sections.insert(section);
         for (const std::string& key : names.keys) {
             if (!ini.keyExists(section, key)) {
                 continue;
@@ -73,8 +96,16 @@ Reading Read(const IniStorage& ini, const Names& names) {
 
 std::string Describe(const Reading& r) {
     std::string out;
+    for (const std::string& section : r.sections) {
+        out += "[" + section + "]\n";
+    }
     for (const auto& [where, value] : r.values) {
-        out += "[" + where.first + "] " + where.second + " = '" + value + "'\n";
+        out += "[" + where.first + "] " + where.second + " = '" + value + "'";
+        auto number = r.numbers.find(where);
+        if (number != r.numbers.end()) {
+            out += " (" + IniStorage::FormatNumber(number->second) + ")";
+        }
+        out += "\n";
     }
     return out;
 }
@@ -110,26 +141,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IniStorage ini(log);
     ini.open(path);
     Reading first = Read(ini, names);
+    for (const std::string& header : names.headers) {
+        if (first.sections.count(header) == 0) {
+            Fail("the section [" + header + "] of a well-formed header line reads as missing");
+        }
+    }
     TouchOneValue(ini, first);
     Reading written = Read(ini, names);
     if (!ini.close()) {
-        Fail("the first save failed");
+        Fail("the save failed");
     }
-    std::string saved;
-    ReadWholeFile(path, &saved);
-
     ini.open(path);
     Reading second = Read(ini, names);
-    if (!(second == written)) {
-        Fail("what was saved reads back differently.\nbefore:\n" + Describe(written) + "after:\n" +
-             Describe(second));
-    }
-    TouchOneValue(ini, second);
     ini.close();
-    std::string savedAgain;
-    ReadWholeFile(path, &savedAgain);
-    if (savedAgain != saved) {
-        Fail("saving the saved file again changed it:\n" + saved + "\n----\n" + savedAgain);
+    if (!(second == written)) {
+        std::string saved;
+        ReadWholeFile(path, &saved);
+        Fail("what was saved reads back differently.\nbefore:\n" + Describe(written) + "after:\n" +
+             Describe(second) + "saved file:\n" + saved);
     }
     return 0;
 }

@@ -8,8 +8,8 @@
 
 namespace tessera::fuzz {
 
-std::vector<std::string> SplitParts(const std::uint8_t* data, std::size_t size, std::size_t count) {
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
+std::vector<std::string> SplitParts(std::string_view input, std::size_t count) {
+    std::string_view rest = input;
     std::vector<std::string> parts;
     while (parts.size() + 1 < count) {
         std::size_t end = rest.find(kPartSeparator);
@@ -21,6 +21,17 @@ std::vector<std::string> SplitParts(const std::uint8_t* data, std::size_t size, 
     }
     parts.emplace_back(rest);
     parts.resize(count);
+    return parts;
+}
+
+std::vector<std::string> PutParts(const std::string& input,
+                                  const std::vector<std::filesystem::path>& files) {
+    std::vector<std::string> parts = SplitParts(input, files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].empty()) {
+            Scratch::Put(files[i], parts[i]);
+        }
+    }
     return parts;
 }
 
@@ -90,3 +101,9 @@ void Fail(const std::string& what) {
 }
 
 }  // namespace tessera::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tessera::fuzz::Scratch::Get().clear();
+    tessera::fuzz::FuzzOneInput(std::string(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

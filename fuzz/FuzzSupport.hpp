@@ -13,10 +13,17 @@
 
 namespace tessera::fuzz {
 
+// Each harness defines this: it runs one input, with the scratch folders already emptied.
+void FuzzOneInput(const std::string& input);
+
 // One fuzz input holds several files, each ended by a line of its own that reads "====" (the
 // last one needs none). Parts that the input does not have are empty.
 inline constexpr std::string_view kPartSeparator = "\n====\n";
-std::vector<std::string> SplitParts(const std::uint8_t* data, std::size_t size, std::size_t count);
+std::vector<std::string> SplitParts(std::string_view input, std::size_t count);
+// Splits the input into one part per file and writes each part to its file (an empty part
+// leaves the file out; an empty path is a part that is not a file); returns the parts.
+std::vector<std::string> PutParts(const std::string& input,
+                                  const std::vector<std::filesystem::path>& files);
 
 // A scratch folder for the whole fuzzing run, with a data folder, a save folder and a working
 // folder (for files that scripts write), all emptied before each input. It is removed when the

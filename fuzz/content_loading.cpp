@@ -46,18 +46,11 @@ void LoadLevelsOfWorld(Game& game, int worldId) {
 }
 
 }  // namespace
-}  // namespace tessera::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tessera;
-    using namespace tessera::fuzz;
+void FuzzOneInput(const std::string& input) {
     const Scratch& scratch = Scratch::Get();
-    scratch.clear();
-    std::vector<std::string> parts = SplitParts(data, size, 4);
-    const char* files[] = {kLevelsFile, kBlockShapesFile, kWorldShapesFile, kHomeAdsFile};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        Scratch::Put(scratch.data() / files[i], parts[i]);
-    }
+    PutParts(input, {scratch.data() / kLevelsFile, scratch.data() / kBlockShapesFile,
+                     scratch.data() / kWorldShapesFile, scratch.data() / kHomeAdsFile});
 
     FuzzGame f;
     Game& game = f.game;
@@ -74,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GetLevelTransferObj(game, 0, id);
         GetShapeTransferObj(game, id);
     }
-    return 0;
 }
+
+}  // namespace tessera::fuzz

@@ -121,17 +121,11 @@ void TouchOneValue(IniStorage& ini, const Reading& r) {
 }
 
 }  // namespace
-}  // namespace tessera::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tessera;
-    using namespace tessera::fuzz;
-    const Scratch& scratch = Scratch::Get();
-    scratch.clear();
-    std::string text(reinterpret_cast<const char*>(data), size);
-    std::string path = (scratch.saves() / "file.ini").string();
-    Scratch::Put(path, text);
-    Names names = GuessNames(text);
+void FuzzOneInput(const std::string& input) {
+    std::string path = (Scratch::Get().saves() / "file.ini").string();
+    Scratch::Put(path, input);
+    Names names = GuessNames(input);
     names.sections.insert("fuzz");
     names.keys.insert("touched");
 
@@ -160,5 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("what was saved reads back differently.\nbefore:\n" + Describe(written) + "after:\n" +
              Describe(second) + "saved file:\n" + saved);
     }
-    return 0;
 }
+
+}  // namespace tessera::fuzz

@@ -38,16 +38,11 @@ FrameInput PlayFrame(const Runtime& rt, const unsigned char* bytes) {
 }
 
 }  // namespace
-}  // namespace tessera::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tessera;
-    using namespace tessera::fuzz;
+void FuzzOneInput(const std::string& input) {
     const Scratch& scratch = Scratch::Get();
-    scratch.clear();
-    std::vector<std::string> parts = SplitParts(data, size, 3);
-    Scratch::Put(scratch.data() / kLevelsFile, parts[0]);
-    Scratch::Put(scratch.data() / kBlockShapesFile, parts[1]);
+    std::vector<std::string> parts =
+        PutParts(input, {scratch.data() / kLevelsFile, scratch.data() / kBlockShapesFile, ""});
     const std::string& play = parts[2];
     auto* bytes = reinterpret_cast<const unsigned char*>(play.data());
 
@@ -61,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         f.t.rt.runFrame(PlayFrame(f.t.rt, bytes + at));
         f.t.backend.present(f.t.rt);
         if (f.t.rt.ended()) {
-            return 0;
+            return;
         }
     }
     f.t.frames(kSettleFrames);
-    return 0;
 }
+
+}  // namespace tessera::fuzz

@@ -66,17 +66,11 @@ void CheckProgress(const Globals& g) {
 }
 
 }  // namespace
-}  // namespace tessera::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tessera;
-    using namespace tessera::fuzz;
+void FuzzOneInput(const std::string& input) {
     const Scratch& scratch = Scratch::Get();
-    scratch.clear();
-    std::vector<std::string> parts = SplitParts(data, size, 3);
-    Scratch::Put(scratch.data() / kLevelsFile, parts[0]);
-    Scratch::Put(scratch.saves() / kProgressFile, parts[1]);
-    Scratch::Put(scratch.saves() / kPreferencesFile, parts[2]);
+    PutParts(input, {scratch.data() / kLevelsFile, scratch.saves() / kProgressFile,
+                     scratch.saves() / kPreferencesFile});
 
     FuzzGame f;
     InitGlobals(f.game);
@@ -97,5 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("preferences saved and loaded again differ.\nfirst:  " + preferences +
              "\nsecond: " + DescribePreferences(f.game.g));
     }
-    return 0;
 }
+
+}  // namespace tessera::fuzz

@@ -9,6 +9,7 @@
 #include "runtime/Script.hpp"
 #include "startup/Install.hpp"
 
+namespace tessera::fuzz {
 namespace {
 
 constexpr int kFrameLimit = 900;
@@ -34,12 +35,9 @@ std::string WriteInto(const std::string& text, const std::string& folder) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tessera;
-    using namespace tessera::fuzz;
+void FuzzOneInput(const std::string& input) {
     const Scratch& scratch = Scratch::Get();
-    scratch.clear();
-    std::string text(reinterpret_cast<const char*>(data), size);
+    std::string text = input;
     // Files that the script writes stay inside the working folder.
     std::replace(text.begin(), text.end(), '/', '_');
     text = WriteInto(text, scratch.work().string());
@@ -49,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.rfind("script fuzz:", 0) != 0) {
             Fail("a refused script does not name its line: " + error);
         }
-        return 0;
+        return;
     }
     FuzzGame f(SystemInfo{}, TESSERA_FUZZ_DATA_DIR);
     InstallGame(f.game);
@@ -62,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         f.t.rt.runFrame(in);
         f.t.backend.present(f.t.rt);
     }
-    return 0;
 }
+
+}  // namespace tessera::fuzz

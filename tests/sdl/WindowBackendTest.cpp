@@ -16,23 +16,32 @@ namespace {
 
 using testing::TempDir;
 
+// A 48 x 96 window on SDL's dummy video driver, opened with a quiet start-up log.
+struct SmallWindow {
+    SmallWindow() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        bootLog.setQuiet(true);
+        window = MakeSdlBackend(system, bootLog);
+    }
+    Journal bootJournal;
+    Log bootLog{bootJournal};
+    SystemInfo system{OsKind::Desktop, Size{48, 96}};
+    std::unique_ptr<Backend> window;
+};
+
 // The window on SDL's dummy video driver, its sound through the disk audio driver: a sound that
 // is asked for really reaches the audio output, and the window's screenshot is what it draws.
 TEST(WindowBackendTest, PlaysSoundsAndTakesScreenshots) {
     TempDir dir;
     std::string audio = dir.file("audio.raw");
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
 
-    Journal bootJournal;
-    Log bootLog(bootJournal);
-    bootLog.setQuiet(true);
-    SystemInfo system{OsKind::Desktop, Size{48, 96}};
-    std::unique_ptr<Backend> window = MakeSdlBackend(system, bootLog);
+    SmallWindow w;
+    std::unique_ptr<Backend>& window = w.window;
     ASSERT_NE(window, nullptr);
     {
-        Runtime rt(*window, system);
+        Runtime rt(*window, w.system);
         rt.log().setQuiet(true);
         AttachSdlBackend(*window, rt);
         SoundInfo beep;
@@ -86,15 +95,11 @@ TEST(WindowBackendTest, PlaysSoundsAndTakesScreenshots) {
 // On SDL's dummy audio driver (no sound card, or tests) nothing can be heard, so the window
 // plays silently and never synthesises a sound.
 TEST(WindowBackendTest, SilentAudioSynthesisesNoSound) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Journal bootJournal;
-    Log bootLog(bootJournal);
-    bootLog.setQuiet(true);
-    SystemInfo system{OsKind::Desktop, Size{48, 96}};
-    std::unique_ptr<Backend> window = MakeSdlBackend(system, bootLog);
+    SmallWindow w;
+    std::unique_ptr<Backend>& window = w.window;
     ASSERT_NE(window, nullptr);
-    Runtime rt(*window, system);
+    Runtime rt(*window, w.system);
     rt.log().setQuiet(true);
     AttachSdlBackend(*window, rt);
     int synthesised = 0;

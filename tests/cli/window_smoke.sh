@@ -57,7 +57,7 @@ await() {
     python3 - "$work/state.json" "$seen" "$1" "$2" <<'PY' || fail "$2"
 import json, sys, time
 path, start, condition, what = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-deadline = time.time() + 15
+deadline = time.time() + 60  # generous: sanitizer builds on a busy machine are slow
 while time.time() < deadline:
     lines = open(path).read().splitlines()[start:]
     for line in lines:

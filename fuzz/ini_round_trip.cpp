@@ -50,10 +50,10 @@ Names GuessNames(const std::string& text) {
     while (std::getline(in, line) && names.sections.size() + names.keys.size() < 400) {
         std::string t = Trim(line);
         if (t.size() > 2 && t.front() == '[' && t.back() == ']') {
-            std::string name = Trim(t.substr(1, t.size() - 2));
-            names.sections.insert(name);
-            if (IsPlainName(name)) {
-                names.headers.insert(name);
+            std::string inside = t.substr(1, t.size() - 2);
+            names.sections.insert(Trim(inside));
+            if (IsPlainName(inside)) {
+                names.headers.insert(inside);
             }
         } else if (std::size_t eq = t.find('='); eq != std::string::npos && eq > 0) {
             names.keys.insert(Trim(t.substr(0, eq)));

@@ -4,8 +4,6 @@
 //
 // Input: levels.ini, then game_progress_new.ini, then user_preferences_new.ini.
 
-#include <type_traits>
-
 #include "content/Content.hpp"
 #include "fuzz/FuzzSupport.hpp"
 #include "save/Progress.hpp"
@@ -27,20 +25,10 @@ std::string DescribeProgress(const Globals& g) {
     return out;
 }
 
-// A saved number as text: a plain value, or a number that keeps the text it was read as.
-template <class Number>
-std::string NumberText(const Number& n) {
-    if constexpr (std::is_arithmetic_v<Number>) {
-        return IniStorage::FormatNumber(n);
-    } else {
-        return n.text();
-    }
-}
-
 std::string DescribePreferences(const Globals& g) {
     const UserPreferences& p = *g.userPreferences;
     return "sound=" + std::to_string(p.sound) +
-           " pivot=" + NumberText(p.world_selection_page_current_pivot_site_id) +
+           " pivot=" + p.world_selection_page_current_pivot_site_id.text() +
            " rated=" + std::to_string(p.game_rated);
 }
 

@@ -47,11 +47,13 @@ std::string FileName(const std::string& path) {
 enum class LineKind { Blank, Header, DamagedHeader, Key, Malformed };
 
 LineKind Classify(const std::string& t) {
-    if (t.empty() || t[0] == ';' || t[0] == '#') {
-        return LineKind::Blank;
-    }
+    // Control bytes are damage even in a comment: a zero byte would end the text the parser
+    // reads, and every section after it would be lost.
     if (!IsPrintable(t)) {
         return LineKind::Malformed;
+    }
+    if (t.empty() || t[0] == ';' || t[0] == '#') {
+        return LineKind::Blank;
     }
     if (t.front() == '[' || t.back() == ']') {
         bool whole = t.front() == '[' && t.back() == ']' && t.size() > 2;

@@ -123,6 +123,10 @@ TEST(DamagedSaves, WhatCanBeReadIsKept) {
          started + "[level_0_9]\nstate = 2\n[world_5]\nstate = 1\n[level_5_0]\nstate = 2\n" +
              "[level_1_x]\nstate = 2\n",
          kNoFile, "1|211100 0|111 0|1110 0|11100", "1 0 0", true, false},
+        // A crash can leave a run of zero bytes in a file: the sections after it are kept.
+        {"zero bytes in a comment",
+         Replaced(played, "[level_0_2]", "; note" + std::string(3, '\0') + "\n[level_0_2]"),
+         kNoFile, "1|222211 1|111 1|1110 0|11100", "1 0 0", true, false},
         {"keys before the first header and nothing else", "state = 2\n", kNoFile,
          "1|111000 0|111 0|1110 0|11100", "1 0 0", true, false},
         {"nothing readable", "\x01\x02[[[\n=\n", "\x01garbage\n", "1|111000 0|111 0|1110 0|11100",

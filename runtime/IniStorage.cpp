@@ -44,6 +44,17 @@ std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
+// "[name]" with a name that is not blank and holds no bracket. Anything else would be read as
+// another section than the one it seems to be, or as the unnamed one ("[ ]", "[]a]"), whose keys
+// would be saved above the first header and lost on the next load.
+bool IsWholeHeader(const std::string& t) {
+    if (t.size() < 3 || t.front() != '[' || t.back() != ']') {
+        return false;
+    }
+    std::string name = t.substr(1, t.size() - 2);
+    return name.find_first_of("[]") == std::string::npos && !Trim(name).empty();
+}
+
 enum class LineKind { Blank, Header, DamagedHeader, Key, Malformed };
 
 LineKind Classify(const std::string& t) {
@@ -56,8 +67,7 @@ LineKind Classify(const std::string& t) {
         return LineKind::Blank;
     }
     if (t.front() == '[' || t.back() == ']') {
-        bool whole = t.front() == '[' && t.back() == ']' && t.size() > 2;
-        return whole ? LineKind::Header : LineKind::DamagedHeader;
+        return IsWholeHeader(t) ? LineKind::Header : LineKind::DamagedHeader;
     }
     std::size_t eq = t.find('=');
     return eq != std::string::npos && eq > 0 ? LineKind::Key : LineKind::Malformed;

@@ -105,6 +105,9 @@ TEST_F(IniStorageTest, ByteOrderMarksAndDamagedHeaders) {
         {"no closing bracket", "[a]\nk=1\n[b\nk=2\n[c]\nk=3\n", "a=1 c=3", true},
         {"no opening bracket", "[a]\nk=1\nb]\nk=2\n[c]\nk=3\n", "a=1 c=3", true},
         {"empty header", "[a]\nk=1\n[]\nk=2\n", "a=1", true},
+        {"blank header", "[a]\nk=1\n[  ]\nk=2\n", "a=1", true},
+        {"a bracket inside the name", "[a]\nk=1\n[]b]\nk=2\n[c[d]\nk=4\n[e]\nk=5\n", "a=1 e=5",
+         true},
         {"keys before the first header", "k=2\n[a]\nk=1\n", "a=1", true},
         {"a mark inside the text is no mark", "[a]\nk=1\n\xEF\xBB\xBF[b]\nk=2\n", "a=1", true},
     };

@@ -138,8 +138,24 @@ int SaveGame::logLinesAbout(const std::string& fileName) {
     return n;
 }
 
+bool CanRunAsPlayer() {
+    static const bool can = [] {
+        if (::geteuid() != 0) {
+            return true;
+        }
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::_exit(::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }();
+    return can;
+}
+
 bool RunAsPlayer(SaveGame& s, const std::function<void()>& body) {
-    if (::geteuid() != 0) {
+    if (::geteuid() != 0 || !CanRunAsPlayer()) {
         body();
         return true;
     }

@@ -50,5 +50,8 @@ struct SaveGame : TestGame {
 // and a copy of the content are given; its failures are printed there and make this false.
 // Otherwise it runs in place.
 bool RunAsPlayer(SaveGame& s, const std::function<void()>& body);
+// False only where the tests run as root and cannot become another user (a container without
+// that right): RunAsPlayer then runs as root, who reads every file.
+bool CanRunAsPlayer();
 
 }  // namespace tessera::testing

@@ -22,7 +22,14 @@ const std::string kHeld = "[world_0]\nstate = 2\n";
 // Ways in which a saved file can be there and yet not be read. The game runs as a player
 // (see RunAsPlayer), for whom a file without read permission cannot be read.
 enum class Way { Folder, Pipe, LinkLoop, NoPermission };
-constexpr Way kWays[] = {Way::Folder, Way::Pipe, Way::LinkLoop, Way::NoPermission};
+
+std::vector<Way> Ways() {
+    std::vector<Way> ways{Way::Folder, Way::Pipe, Way::LinkLoop};
+    if (CanRunAsPlayer()) {
+        ways.push_back(Way::NoPermission);
+    }
+    return ways;
+}
 
 const char* Name(Way way) {
     switch (way) {
@@ -101,7 +108,7 @@ void ExpectNeverSavedOver(SaveGame& s, const char* file, Way way) {
 // first start in memory, and neither a solve nor the sound switch saves over that file. The
 // other file is saved as usual.
 TEST(UnreadableSaves, AreNeverSavedOver) {
-    for (Way way : kWays) {
+    for (Way way : Ways()) {
         for (const char* file : {kProgressFile, kPreferencesFile}) {
             SCOPED_TRACE(std::string(Name(way)) + " as " + file);
             SaveGame s;
@@ -114,7 +121,7 @@ TEST(UnreadableSaves, AreNeverSavedOver) {
 // A data reset deletes an unreadable file like any other, and from then on saves go on as
 // usual. A folder in the file's place is never deleted: the reset then plays on from memory.
 TEST(UnreadableSaves, AResetDeletesTheFileButNeverAFolder) {
-    for (Way way : kWays) {
+    for (Way way : Ways()) {
         SCOPED_TRACE(Name(way));
         SaveGame s;
         MakeUnreadable(s, kProgressFile, way);

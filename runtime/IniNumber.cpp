@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/CharConv.hpp"
+
 namespace tessera {
 
 namespace {
@@ -35,7 +37,7 @@ double WholeValue(std::string_view digits, bool negative) {
         return static_cast<double>(negative ? -whole : whole);
     }
     double value = 0;
-    auto d = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    auto d = FromChars(digits.data(), digits.data() + digits.size(), value);
     if (d.ec != std::errc() || !std::isfinite(value)) {
         value = std::numeric_limits<double>::max();
     }
@@ -66,7 +68,7 @@ std::optional<IniNumber> IniNumber::Parse(std::string_view text) {
     }
     double value = 0;
     const char* end = unsigned_.data() + unsigned_.size();
-    auto r = std::from_chars(unsigned_.data(), end, value);
+    auto r = FromChars(unsigned_.data(), end, value);
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -78,7 +80,7 @@ std::string IniNumber::Format(double value) {
         return std::to_string(static_cast<long long>(value));
     }
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    auto r = ToChars(buf, buf + sizeof buf, value);
     return std::string(buf, r.ptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include "runtime/AtomicFile.hpp"
 #include "runtime/Backend.hpp"
+#include "runtime/CharConv.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/StateDump.hpp"
 
@@ -38,7 +39,7 @@ const std::map<std::string, Syntax>& Commands() {
 bool ParseDouble(const std::string& s, double* out) {
     const char* b = s.data();
     const char* e = s.data() + s.size();
-    auto r = std::from_chars(b, e, *out);
+    auto r = FromChars(b, e, *out);
     return r.ec == std::errc() && r.ptr == e && std::isfinite(*out);
 }
 

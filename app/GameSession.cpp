@@ -1,0 +1,104 @@
+#include "app/GameSession.hpp"
+
+#include <cstdio>
+
+#include "app/Backends.hpp"
+#include "app/Paths.hpp"
+#include "app/Services.hpp"
+#include "core/Game.hpp"
+#include "runtime/Runtime.hpp"
+#include "startup/Install.hpp"
+
+namespace tessera {
+
+namespace {
+
+Size DefaultDisplay(OsKind os) {
+    return os == OsKind::Desktop ? Size{480, 854} : Size{720, 1280};
+}
+
+}  // namespace
+
+GameSession::GameSession(const Options& options) : options_(options) {}
+
+GameSession::~GameSession() = default;
+
+std::unique_ptr<GameSession> GameSession::Start(const Options& options, const char* argv0,
+                                                int* exitCode) {
+    std::unique_ptr<GameSession> s(new GameSession(options));
+    SystemInfo system{options.os, options.display.value_or(DefaultDisplay(options.os))};
+    s->bootLog_.setQuiet(options.quiet);
+    s->backend_ = MakeBackend(options, system, s->bootLog_);
+    if (s->backend_ == nullptr) {
+        *exitCode = 1;
+        return nullptr;
+    }
+    s->rt_ = std::make_unique<Runtime>(*s->backend_, system);
+    Runtime& rt = *s->rt_;
+    rt.log().setQuiet(options.quiet);
+    AttachBackend(*s->backend_, rt);
+    if (options.seed) {
+        rt.random().forceSeed(*options.seed);
+    }
+    GameConfig config;
+    config.dataDir = ResolveDataDir(options.dataDir, argv0);
+    config.saveDir = ResolveSaveDir(options.saveDir);
+    config.startLevel = options.level;
+    s->game_ = std::make_unique<Game>(rt, config);
+    InstallServices(*s->game_, *s->backend_);
+    InstallGame(*s->game_);
+
+    if (!options.script.empty()) {
+        std::string error;
+        s->script_ = Script::Load(options.script, &error);
+        if (!s->script_) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            *exitCode = 2;
+            return nullptr;
+        }
+    }
+    rt.start();
+    return s;
+}
+
+bool GameSession::step() {
+    if (stopped_ || rt_->ended() || (options_.frames && frames_ >= *options_.frames)) {
+        stopped_ = true;
+        return false;
+    }
+    FrameInput in = backend_->poll(*rt_);
+    if (script_) {
+        Script::Step step = script_->next(*rt_, *backend_, in);
+        if (step == Script::Step::Done) {
+            stopped_ = true;
+            return false;
+        }
+        if (step == Script::Step::Failed) {
+            std::fprintf(stderr, "%s\n", script_->error().c_str());
+            exitCode_ = script_->exitCode();
+            stopped_ = true;
+            return false;
+        }
+    }
+    rt_->runFrame(in);
+    backend_->present(*rt_);
+    ++frames_;
+    return true;
+}
+
+void GameSession::waitForNextFrame() {
+    backend_->waitForNextFrame();
+}
+
+int GameSession::finish() {
+    if (exitCode_ == 0 && !options_.screenshot.empty()) {
+        std::string why;
+        if (!backend_->saveScreenshot(*rt_, options_.screenshot, &why)) {
+            std::fprintf(stderr, "--screenshot %s: %s\n", options_.screenshot.c_str(), why.c_str());
+            return 2;
+        }
+    }
+    return exitCode_;
+}
+
+}  // namespace tessera

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "runtime/Durability.hpp"
 #include "runtime/Journal.hpp"
 
 namespace tessera {
@@ -322,6 +323,8 @@ bool IniStorage::close() {
         ok = WriteFileAtomically(path_, text, &why);
         if (!ok) {
             log_.write("Could not save " + path_ + " (" + why + "); the old file is kept");
+        } else {
+            MakeDurable(path_, log_);
         }
     }
     data_.reset();
@@ -339,6 +342,7 @@ bool IniStorage::deleteFile(const std::string& path) {
         return false;
     }
     held_.erase(path);
+    MakeDurable(path, log_);
     return true;
 }
 

@@ -46,6 +46,7 @@
     FS.syncfs(false, function (err) {
       syncing = false;
       const message = err ? String(err.message || err.name || err) : '';
+      window.tesseraStats[message ? 'failedSyncs' : 'syncs'] += 1;
       for (const cb of callbacks) cb(message);
       if (waiting.length > 0) persist(null);
     });
@@ -131,6 +132,15 @@
       loading.classList.add('done');
       armBack();
     },
+    // The processor time of every frame the game ran, in milliseconds; the first 180 (three
+    // seconds at 60 a second) are the start-up.
+    tesseraFrameDone: function (ms) {
+      const stats = window.tesseraStats;
+      stats.frames += 1;
+      stats.frameMs += ms;
+      stats.slowestFrameMs = Math.max(stats.slowestFrameMs, ms);
+      if (stats.frames <= startupFrames) stats.slowestStartupFrameMs = Math.max(stats.slowestStartupFrameMs, ms);
+    },
     tesseraPersist: persist,
     tesseraOpenUrl: function (url) {
       const opened = window.open(url, '_blank');
@@ -144,7 +154,22 @@
       fail('THANKS FOR PLAYING. RELOAD THE PAGE TO PLAY AGAIN.');
     },
   };
-  window.tesseraStats = { firstFrameMs: null };
+  // What the page measured: the time from the page's start to the game's first frame; the
+  // frames' count, their processor time in all and the slowest (of all, of the start-up); the
+  // saves' copies into the browser's storage that worked and that failed.
+  const startupFrames = 180;
+  window.tesseraStats = {
+    firstFrameMs: null, frames: 0, frameMs: 0, slowestFrameMs: 0, slowestStartupFrameMs: 0,
+    syncs: 0, failedSyncs: 0,
+  };
+
+  // What the game shows now, as its input scripts' state lines describe it (null before the
+  // first frame and after the end), with the port space its views are fitted into.
+  window.tesseraState = function () {
+    if (!Module.calledRun || typeof Module._tessera_web_state !== 'function') return null;
+    const text = UTF8ToString(Module._tessera_web_state());
+    return text ? JSON.parse(text) : null;
+  };
 
   window.addEventListener('error', function (e) {
     if (!Module.calledRun) fail('TESSERA CANNOT START: ' + e.message);

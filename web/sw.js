@@ -10,7 +10,9 @@ const CACHE = 'tessera-' + VERSION;
 self.addEventListener('install', function (event) {
   event.waitUntil(
     caches.open(CACHE)
-      .then(function (cache) { return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: 'reload' }); })); })
+      // The page has just loaded these; the HTTP cache revalidates them rather than loading
+      // them twice.
+      .then(function (cache) { return cache.addAll(FILES); })
       .then(function () { return self.skipWaiting(); }));
 });
 

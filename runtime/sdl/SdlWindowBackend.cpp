@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
@@ -11,18 +10,13 @@
 #include "runtime/sdl/SdlCanvas.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "runtime/sdl/SoundPlayer.hpp"
+#include "runtime/sdl/WindowPlatform.hpp"
 
 namespace tessera {
 
 namespace {
 
 constexpr const char* kTitle = "Tessera";
-
-// False when the machine has no graphics device at all, so that OpenGL could only be emulated.
-bool MayHaveGpu() {
-    std::error_code ec;
-    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
-}
 
 // True when the renderer just made draws through an OpenGL that runs on the processor
 // (Mesa's llvmpipe or softpipe, as on a machine or virtual display without a GPU).
@@ -398,7 +392,8 @@ void SdlWindowBackend::setWindowSize(Size size) {
         return;  // the same size again keeps what the player made of the window
     }
     requested_ = size;
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (WindowSizeFollowsPlatform() ||
+        (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         return;
     }
     Size fitted = fitToMonitor(size);

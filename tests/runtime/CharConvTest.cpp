@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,19 @@ namespace tessera {
 namespace {
 
 constexpr double kUntouched = -7.25;
+
+// The bits of a double and back (std::bit_cast, which the web build's libc++ lacks).
+std::uint64_t Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+[[maybe_unused]] double FromBits(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 struct ReadCase {
     const char* text;
@@ -106,8 +118,7 @@ void CheckReads(Reader read, const char* which) {
         SCOPED_TRACE(std::string(which) + " reading \"" + c.text + "\"");
         EXPECT_EQ(r.ptr - c.text, c.used);
         EXPECT_EQ(r.ec, c.ec);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
-            << "read " << value << ", expected " << c.value;
+        EXPECT_EQ(Bits(value), Bits(c.value)) << "read " << value << ", expected " << c.value;
     }
     double value = kUntouched;
     const char* nan = "-nan(tag)";
@@ -149,11 +160,11 @@ TEST(CharConvTest, PortableFormsMatchTheStandardLibraryOnRandomNumbers) {
     for (int i = 0; i < 20000; ++i) {
         double v = 0;
         if (i % 4 == 0) {
-            v = std::bit_cast<double>(random());
+            v = FromBits(random());
         } else if (i % 4 == 1) {
-            v = std::bit_cast<double>(random() & 0xFFF0000000000000ULL);  // a power of two
+            v = FromBits(random() & 0xFFF0000000000000ULL);  // a power of two
         } else if (i % 4 == 2) {
-            v = std::bit_cast<double>(random() & 0xFFF0000000000000ULL);
+            v = FromBits(random() & 0xFFF0000000000000ULL);
             v = std::nextafter(v, HUGE_VAL);  // and the double after it
         } else {
             std::string text = std::to_string(random() % 100000000000000000ULL);
@@ -175,8 +186,7 @@ TEST(CharConvTest, PortableFormsMatchTheStandardLibraryOnRandomNumbers) {
         auto tr = std::from_chars(mine, m.ptr, expected);
         ASSERT_EQ(mr.ptr, tr.ptr) << mine;
         ASSERT_EQ(mr.ec, tr.ec) << mine;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(expected))
-            << mine;
+        ASSERT_EQ(Bits(back), Bits(expected)) << mine;
     }
 #else
     GTEST_SKIP() << "this C++ library has no floating-point std::to_chars to compare with";

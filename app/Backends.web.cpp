@@ -1,0 +1,17 @@
+// In a browser the game always has its window (the page's canvas): there is no headless run.
+#include "app/Backends.hpp"
+
+#include "app/Paths.hpp"
+#include "runtime/sdl/SdlBackend.hpp"
+
+namespace tessera {
+
+std::unique_ptr<Backend> MakeBackend(const Options& options, const SystemInfo& system, Log& log) {
+    return MakeSdlBackend(system, log, ResolveDataDir(options.dataDir, nullptr));
+}
+
+void AttachBackend(Backend& backend, Runtime& rt) {
+    AttachSdlBackend(backend, rt);
+}
+
+}  // namespace tessera

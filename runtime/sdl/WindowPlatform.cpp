@@ -1,0 +1,16 @@
+#include "runtime/sdl/WindowPlatform.hpp"
+
+#include <filesystem>
+
+namespace tessera {
+
+bool MayHaveGpu() {
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+bool WindowSizeFollowsPlatform() {
+    return false;
+}
+
+}  // namespace tessera

@@ -1,0 +1,20 @@
+# Writes SITE/sw.js from TEMPLATE: the list of the site's files, which the service worker keeps
+# for offline play, and a version made of their digests, so that every new build is a new worker.
+# cmake -DSITE=... -DTEMPLATE=... -P ServiceWorker.cmake
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(digests "")
+set(list "'./'")
+foreach(name ${files})
+    file(SHA256 ${SITE}/${name} digest)
+    string(APPEND digests "${name} ${digest}\n")
+    string(APPEND list ", '${name}'")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+file(READ ${TEMPLATE} text)
+string(REPLACE "@TESSERA_VERSION@" "${version}" text "${text}")
+string(REPLACE "@TESSERA_FILES@" "[${list}]" text "${text}")
+file(WRITE ${SITE}/sw.js.new "${text}")
+file(RENAME ${SITE}/sw.js.new ${SITE}/sw.js)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in three builds: GCC (the normal
 # build), GCC with the address and undefined-behaviour sanitizers, and clang optimised for
-# release (-O3); then runs each fuzz harness for a bounded time. Warnings are errors in all.
+# release (-O3); then runs each fuzz harness for a bounded time, and builds the web build and
+# runs its browser tests. Warnings are errors in all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -33,5 +34,8 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -G Ninja \
     -DTESSERA_BUILD_TESTS=OFF -DTESSERA_BUILD_BENCH=OFF "${strict[@]}" > /dev/null
 cmake --build "$root/build-fuzz" --target tessera_fuzz
 ctest --test-dir "$root/build-fuzz" -L fuzz --output-on-failure -j "$jobs"
+
+echo "== web build (emscripten; the browser tests in Chromium) =="
+"$root/scripts/web-test.sh" "$root/build-web" "${strict[@]}"
 
 echo "All tests passed in every build."

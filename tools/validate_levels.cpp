@@ -1,6 +1,9 @@
-// validate_levels [DATA_DIR]: checks every shipped level (shapes, tiling, colours, and the
-// game's own layout on every checked display) and names each level that fails, with the
-// reason. Exits with 1 when anything fails.
+// validate_levels [DATA_DIR]: checks every shipped level (shapes, tiling, colours, the game's
+// own layout on every checked display) and the levels as a whole (difficulty by the person
+// model rising within and across worlds, shapes in use, no look-alike or repeated levels, no
+// section the game never reads). Prints each world's figures and curve of guesses, then names
+// each level, pair of levels or section that fails, with the reason. Exits with 1 when
+// anything fails.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +18,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     tessera::tools::Validation v = tessera::tools::ValidateLevels(dataDir);
+    std::printf("%s", v.figures.c_str());
     for (const std::string& problem : v.problems) {
         std::printf("%s\n", problem.c_str());
     }

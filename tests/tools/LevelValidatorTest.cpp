@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -49,9 +50,12 @@ std::string ColourKeys(const std::string& rgb) {
     return "color_r=" + r + "\ncolor_g=" + g + "\ncolor_b=" + b + "\n";
 }
 
-std::string LevelText(const FixtureLevel& level, int id) {
+// Named "picture ID" unless named otherwise.
+std::string LevelText(const FixtureLevel& level, int id, std::string name = "") {
+    name = name.empty() ? "picture " + std::to_string(id) : name;
     std::string text = "[level_0_" + std::to_string(id) + "]\nsolutionWidth=" + level.width +
-                       "\nsolution=" + level.digits + "\n" + ColourKeys(level.colour);
+                       "\nsolution=" + level.digits + "\n" + ColourKeys(level.colour) +
+                       "name=" + name + "\n";
     for (size_t b = 0; b < level.blocks.size(); ++b) {
         text += "[block_0_" + std::to_string(id) + "_" + std::to_string(b) + "]\n" +
                 ColourKeys(level.blocks[b].colour) +
@@ -73,24 +77,34 @@ std::vector<FixtureBlock> Copies(int shapeId, int count) {
     return blocks;
 }
 
+// A bar of four cut into a bar of three and a square: other blocks and another silhouette.
+const FixtureLevel kOtherGood{"4", "1111", {{Shape({"###"}), "231 76 60"}, {0, "52 152 219"}}};
+
+// The good level 0, then `broken` as level 1 (named `name`), then whatever `more` holds.
 Validation Validate(const FixtureLevel& broken, const std::string& shapes,
-                    const ValidationRules& rules) {
+                    const ValidationRules& rules, const std::string& more = "",
+                    const std::string& name = "") {
     testing::TempDir data;
     data.write("block_shapes.ini", shapes);
-    data.write("levels.ini", LevelText(kGood, 0) + LevelText(broken, 1));
+    data.write("levels.ini", LevelText(kGood, 0) + LevelText(broken, 1, name) + more);
     return ValidateLevels(data.path().string(), rules);
 }
 
+// One world of any length, judged level by level and pair by pair only.
 ValidationRules OneWorld() {
     ValidationRules rules;
     rules.worldNames = {"WHITE"};
     rules.minLevelsPerWorld = 1;
+    rules.content = ContentRules::PairsOnly();
     return rules;
 }
 
 TEST(LevelValidator, AGoodLevelPasses) {
-    Validation v = Validate(kGood, ShippedFile("block_shapes.ini"), OneWorld());
-    EXPECT_TRUE(v.passed()) << v.problems.front();
+    FixtureLevel other = kOtherGood;
+    other.blocks[0].shapeId = Shape({"##"});
+    other.blocks[1].shapeId = Shape({"##"});
+    Validation v = Validate(other, ShippedFile("block_shapes.ini"), OneWorld());
+    EXPECT_TRUE(v.passed()) << ::testing::PrintToString(v.problems);
     EXPECT_EQ(v.worlds, 1);
     EXPECT_EQ(v.levels, 2);
 }
@@ -127,7 +141,7 @@ TEST(LevelValidator, NamesEachKindOfBrokenLevel) {
         {"too few squares",
          {"3", "111111", {{Shape({"###"})}}},
          shipped,
-         "world 0 level 1: the blocks do not tile the silhouette"},
+         "world 0 level 1: the silhouette has 6 tiles but the blocks have 3 squares"},
         {"no tiling in the blocks' orientations",
          {"4", "1111", {{Shape({"#", "#"}), "244 67 54"}, {Shape({"#", "#"}), "33 150 243"}}},
          shipped,
@@ -185,10 +199,58 @@ TEST(LevelValidator, NamesEachKindOfBrokenLevel) {
     }
 }
 
-TEST(LevelValidator, WantsSixWorldsOfTwentyFourLevels) {
-    Validation v = Validate(kGood, ShippedFile("block_shapes.ini"), ValidationRules{});
-    EXPECT_EQ(v.problems, (std::vector<std::string>{"the level file has 1 worlds, not 6",
-                                                    "world 0 has 2 levels, fewer than 24"}));
+// Problems of one level against another, and of sections no loader reaches, name both levels
+// or the section.
+TEST(LevelValidator, NamesRepeatedLevelsAndSectionsTheGameNeverReads) {
+    std::string shipped = ShippedFile("block_shapes.ini");
+    // Eight tiles against seven of them: 7 shared of 8 covered.
+    FixtureLevel big{"4", "11111111", {{Shape({"####"})}, {Shape({"####"}), "52 152 219"}}};
+    FixtureLevel bigLessOne{"4", "11111110", {{Shape({"####"})}, {Shape({"###"}), "52 152 219"}}};
+    std::string farBlock = "[block_0_1_3]\nshape_id=0\n";
+    std::string strayLevel = "[level_0_5]\nsolutionWidth=1\nsolution=1\n";
+    struct Case {
+        const char* name;
+        FixtureLevel level;
+        std::string more;
+        std::string levelName;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the same level twice", kGood, "", "hook",
+         "world 0 level 0 (picture 0) and world 0 level 1 (hook) are the same level"},
+        {"the same blocks", kOtherGood, "", "",
+         "world 0 level 0 (picture 0) and world 0 level 1 (picture 1) use the same blocks"},
+        {"near-identical silhouettes", big, LevelText(bigLessOne, 2), "",
+         "world 0 level 1 (picture 1) and world 0 level 2 (picture 2) look alike: their "
+         "silhouettes overlap 0.88, more than 0.85"},
+        {"a gap in the block ids", kOtherGood, farBlock, "",
+         "levels.ini: [block_0_1_3] is never read: it follows a gap in the block ids of world 0 "
+         "level 1: there is no [block_0_1_2]"},
+        {"a level after a gap", kOtherGood, strayLevel, "",
+         "levels.ini: [level_0_5] is never read: there is no [level_0_2], where world 0's "
+         "levels stop"},
+        {"a section given twice", kOtherGood, LevelText(kOtherGood, 1), "",
+         "levels.ini: [level_0_1] is given more than once"},
+        {"one name twice", kOtherGood, "", "picture 0",
+         "world 0 level 0 and world 0 level 1 are both named \"picture 0\""},
+    };
+    for (const Case& c : cases) {
+        Validation v = Validate(c.level, shipped, OneWorld(), c.more, c.levelName);
+        bool found = false;
+        for (const std::string& p : v.problems) {
+            found = found || p.find(c.expected) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << c.name << ": " << ::testing::PrintToString(v.problems);
+    }
+}
+
+TEST(LevelValidator, WantsSixWorldsOfFortyLevels) {
+    Validation v = Validate(kOtherGood, ShippedFile("block_shapes.ini"), ValidationRules{});
+    auto has = [&](const std::string& text) {
+        return std::find(v.problems.begin(), v.problems.end(), text) != v.problems.end();
+    };
+    EXPECT_TRUE(has("the level file has 1 worlds, not 6"));
+    EXPECT_TRUE(has("world 0 has 2 levels, fewer than 40"));
 }
 
 }  // namespace

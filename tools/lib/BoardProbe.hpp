@@ -48,9 +48,19 @@ class BoardProbe {
     // Nothing when the game could not build the level (it cannot read it).
     std::optional<LaidOutLevel> open(int worldId, int levelId);
 
+    // What the game screen would lay out for this silhouette (tiles from column 0 and row 0)
+    // and these block shapes (in block id order), worked out by the game screen's own rules
+    // for the board's size, the silhouette's place, the blocks' layout and the stripe, without
+    // building the screen: quick enough to try many block orders. `open` has the last word.
+    LaidOutLevel preview(const Polyomino& silhouette, const std::vector<Polyomino>& blocks) const;
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The game's settings and shared state (world names and colours) as the game builds them at
+// start-up, with the block shapes of `shapesFile` as its only content.
+Globals GameSettings(const std::string& shapesFile);
 
 }  // namespace tessera::tools

@@ -109,6 +109,15 @@ std::optional<std::vector<Polyomino>> LevelChecker::blockShapes(
 
 void LevelChecker::checkTiling(const Polyomino& silhouette, const std::vector<Polyomino>& shapes,
                                std::vector<std::string>* problems) const {
+    int squares = 0;
+    for (const Polyomino& shape : shapes) {
+        squares += shape.size();
+    }
+    if (squares != silhouette.size()) {
+        problems->push_back("the silhouette has " + std::to_string(silhouette.size()) +
+                            " tiles but the blocks have " + std::to_string(squares) + " squares");
+        return;
+    }
     TilingProblem problem{silhouette, {}};
     for (const Polyomino& shape : shapes) {
         problem.pieces.push_back(TilingPiece{{shape}});
@@ -126,6 +135,17 @@ void LevelChecker::checkTiling(const Polyomino& silhouette, const std::vector<Po
     } else {
         problems->push_back("the blocks do not tile the silhouette");
     }
+}
+
+bool LevelChecker::layoutFits(const Polyomino& silhouette,
+                              const std::vector<Polyomino>& blocks) const {
+    for (const std::unique_ptr<BoardProbe>& probe : probes_) {
+        if (!LayoutProblems(probe->preview(silhouette, blocks), probe->display().roomToPlay)
+                 .empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void LevelChecker::checkLayouts(const FileLevel& level, std::vector<std::string>* problems) {

@@ -29,6 +29,10 @@ class LevelChecker {
     // ("block 4 overlaps the silhouette on 480 x 640"), its colours judged on `worldColour`.
     std::vector<std::string> problems(const FileLevel& level, Color worldColour);
 
+    // True when the game screen's rules would lay these blocks out properly on every checked
+    // display (by BoardProbe::preview: quick, but `problems` has the last word).
+    bool layoutFits(const Polyomino& silhouette, const std::vector<Polyomino>& blocks) const;
+
     // The game's settings and shared state, as the game on the first display has them.
     const Globals& globals() const;
     const ShapeLibrary& shapes() const { return shapes_; }

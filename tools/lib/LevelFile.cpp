@@ -1,6 +1,10 @@
 #include "tools/lib/LevelFile.hpp"
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include "content/SectionNames.hpp"
 #include "runtime/IniStorage.hpp"
@@ -51,6 +55,7 @@ FileLevel ReadLevel(const IniStorage& ini, int world, int level) {
     out.solutionWidth = WholeNumber(ini, section, "solutionWidth");
     out.solution = Unquoted(ini.readString(section, "solution", ""));
     out.colour = ColourOf(ini, section);
+    out.name = Unquoted(ini.readString(section, "name", ""));
     for (int block = 0; ini.sectionExists(BlockSection(world, level, block)); ++block) {
         std::string name = BlockSection(world, level, block);
         out.blocks.push_back(FileBlock{WholeNumber(ini, name, "shape_id"), ColourOf(ini, name)});
@@ -58,7 +63,103 @@ FileLevel ReadLevel(const IniStorage& ini, int world, int level) {
     return out;
 }
 
+// Decimal ids without leading zeros after the prefix, joined by underscores, as the game names
+// its sections; nothing when the name is not of that form.
+std::optional<std::vector<int>> SectionIds(const std::string& name, const std::string& prefix,
+                                           size_t count) {
+    if (name.rfind(prefix, 0) != 0) {
+        return std::nullopt;
+    }
+    std::vector<int> ids;
+    std::istringstream parts(name.substr(prefix.size()));
+    std::string part;
+    while (std::getline(parts, part, '_')) {
+        bool decimal = !part.empty() && part.size() <= 6 &&
+                       part.find_first_not_of("0123456789") == std::string::npos &&
+                       (part == "0" || part[0] != '0');
+        if (!decimal) {
+            return std::nullopt;
+        }
+        ids.push_back(std::stoi(part));
+    }
+    bool trailing = !name.empty() && name.back() == '_';
+    return ids.size() == count && !trailing ? std::optional<std::vector<int>>(ids) : std::nullopt;
+}
+
+std::string Bracketed(const std::string& name) {
+    return "[" + name + "]";
+}
+
+// Why the game never reads the section of a level or block that ReadLevelFile did not reach.
+std::string WhyUnreached(const std::string& name, const std::vector<FileWorld>& worlds) {
+    int worldCount = static_cast<int>(worlds.size());
+    auto levelsOf = [&](int w) {
+        return static_cast<int>(worlds[static_cast<size_t>(w)].levels.size());
+    };
+    if (auto ids = SectionIds(name, "level_", 2)) {
+        int w = (*ids)[0];
+        if (w >= worldCount) {
+            return "there is no " + Bracketed(LevelSection(worldCount, 0)) +
+                   ", where the worlds stop";
+        }
+        return "there is no " + Bracketed(LevelSection(w, levelsOf(w))) + ", where world " +
+               std::to_string(w) + "'s levels stop";
+    }
+    if (auto ids = SectionIds(name, "block_", 3)) {
+        int w = (*ids)[0];
+        int l = (*ids)[1];
+        if (w >= worldCount || l >= levelsOf(w)) {
+            return "the game has no world " + std::to_string(w) + " level " + std::to_string(l);
+        }
+        int blocks = static_cast<int>(
+            worlds[static_cast<size_t>(w)].levels[static_cast<size_t>(l)].blocks.size());
+        return "it follows a gap in the block ids of world " + std::to_string(w) + " level " +
+               std::to_string(l) + ": there is no " + Bracketed(BlockSection(w, l, blocks)) +
+               ", where the game stops reading its blocks";
+    }
+    return "no loader reads a section of that name";
+}
+
 }  // namespace
+
+std::vector<std::string> SectionNamesInFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t b = line.find_first_not_of(" \t\r");
+        size_t e = line.find_last_not_of(" \t\r");
+        if (b != std::string::npos && e > b + 1 && line[b] == '[' && line[e] == ']') {
+            names.push_back(line.substr(b + 1, e - b - 1));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> UnreachedSections(const std::vector<std::string>& sectionNames,
+                                           const std::vector<FileWorld>& worlds) {
+    std::set<std::string> reached;
+    for (const FileWorld& world : worlds) {
+        for (const FileLevel& level : world.levels) {
+            reached.insert(LevelSection(world.worldId, level.levelId));
+            for (size_t b = 0; b < level.blocks.size(); ++b) {
+                reached.insert(BlockSection(world.worldId, level.levelId, static_cast<int>(b)));
+            }
+        }
+    }
+    std::map<std::string, int> times;
+    std::vector<std::string> problems;
+    for (const std::string& name : sectionNames) {
+        if (++times[name] == 2) {
+            problems.push_back(Bracketed(name) +
+                               " is given more than once: the game reads one section of it");
+        }
+        if (times[name] == 1 && reached.count(name) == 0) {
+            problems.push_back(Bracketed(name) + " is never read: " + WhyUnreached(name, worlds));
+        }
+    }
+    return problems;
+}
 
 std::vector<FileWorld> ReadLevelFile(const std::string& path) {
     Journal journal;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tools/lib/Cutter.hpp"
+#include "tools/lib/PersonModel.hpp"
 #include "tools/lib/Polyomino.hpp"
 #include "tools/lib/Silhouettes.hpp"
 #include "tools/lib/TilingSolver.hpp"
@@ -74,7 +75,7 @@ CutGoal LargeLevelGoal() {
 }
 
 void BM_CountLevelSolutions(benchmark::State& state) {
-    const char* pictures[] = {"heart", "butterfly", "castle_big", "fish"};
+    const char* pictures[] = {"castle", "armchair", "robot tank", "cruise ship"};
     Polyomino silhouette = SilhouetteCells(*FindSilhouettePicture(pictures[state.range(0)]));
     std::optional<Cut> cut =
         CutSilhouette(silhouette, GeneratedShapeLibrary(), LargeLevelGoal(), 11);
@@ -95,13 +96,35 @@ void BM_CountLevelSolutions(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLevelSolutions)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// The person model on the same levels: every position its whole search visits.
+void BM_PersonModelLevel(benchmark::State& state) {
+    const char* pictures[] = {"castle", "armchair", "robot tank", "cruise ship"};
+    Polyomino silhouette = SilhouetteCells(*FindSilhouettePicture(pictures[state.range(0)]));
+    std::optional<Cut> cut =
+        CutSilhouette(silhouette, GeneratedShapeLibrary(), LargeLevelGoal(), 11);
+    if (!cut) {
+        state.SkipWithError("no cut");
+        return;
+    }
+    TilingProblem problem = LevelProblem(silhouette, cut->blocks);
+    std::optional<PersonEffort> effort;
+    for (auto _ : state) {
+        effort = MeasurePersonEffort(problem);
+        benchmark::DoNotOptimize(effort);
+    }
+    state.SetLabel(pictures[state.range(0)]);
+    state.counters["guesses"] = effort ? effort->guesses : -1;
+    state.counters["positions"] = effort ? static_cast<double>(effort->positions) : -1;
+}
+BENCHMARK(BM_PersonModelLevel)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 // One whole cut: partitions tried, each proven by the solver.
 void BM_CutLargeSilhouette(benchmark::State& state) {
-    Polyomino heart = SilhouetteCells(*FindSilhouettePicture("heart"));
+    Polyomino castle = SilhouetteCells(*FindSilhouettePicture("castle"));
     ShapeLibrary shapes = GeneratedShapeLibrary();
     CutGoal goal = LargeLevelGoal();
     for (auto _ : state) {
-        std::optional<Cut> cut = CutSilhouette(heart, shapes, goal, 3);
+        std::optional<Cut> cut = CutSilhouette(castle, shapes, goal, 3);
         benchmark::DoNotOptimize(cut);
     }
 }

@@ -69,7 +69,7 @@ TEST(Cutter, SameSeedSameCut) {
         EXPECT_EQ(a->blocks[i].column, b->blocks[i].column);
         EXPECT_EQ(a->blocks[i].row, b->blocks[i].row);
     }
-    EXPECT_EQ(a->difficulty.score, b->difficulty.score);
+    EXPECT_EQ(a->difficulty.guesses, b->difficulty.guesses);
     bool otherSeedDiffers = false;
     for (std::uint64_t seed = 100; seed < 105 && !otherSeedDiffers; ++seed) {
         std::optional<Cut> c = CutSilhouette(heart, Shipped(), goal, seed);
@@ -83,7 +83,7 @@ TEST(Cutter, SameSeedSameCut) {
 }
 
 TEST(Cutter, KeepsOnlyCutsThatMeetTheGoal) {
-    Polyomino rectangle = SilhouetteCells(*FindSilhouettePicture("rect_6x4"));
+    Polyomino rectangle = PolyominoFromPicture({"######", "######", "######", "######"});
     CutGoal goal;
     goal.minBlocks = 5;
     goal.maxBlocks = 6;
@@ -117,14 +117,14 @@ TEST(Cutter, KeepsOnlyCutsThatMeetTheGoal) {
 
     // Nearest a target rather than the hardest.
     goal.accept = nullptr;
-    goal.targetScore = 0;
+    goal.targetGuesses = 0;
     std::optional<Cut> easiest = CutSilhouette(rectangle, Shipped(), goal, 5);
     ASSERT_TRUE(easiest);
-    EXPECT_LE(easiest->difficulty.score, d.score);
+    EXPECT_LE(easiest->difficulty.guesses, d.guesses);
 }
 
 TEST(Cutter, GivesNothingForGoalsNoCutMeets) {
-    Polyomino square = SilhouetteCells(*FindSilhouettePicture("rect_4x4"));
+    Polyomino square = PolyominoFromPicture({"####", "####", "####", "####"});
     CutGoal tooMany;
     tooMany.minBlocks = 9;
     tooMany.maxBlocks = 12;

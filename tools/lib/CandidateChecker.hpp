@@ -21,6 +21,11 @@ class CandidateChecker {
     // The reasons the design could not ship in a world of that colour; none when it can.
     std::vector<std::string> problems(const LevelDesign& design, Color worldColour);
 
+    // Quick: the game screen's rules lay the blocks out properly on every checked display.
+    bool layoutFits(const Polyomino& silhouette, const std::vector<Polyomino>& blocks) const {
+        return checker_.layoutFits(silhouette, blocks);
+    }
+
     const Globals& globals() const { return checker_.globals(); }
     const ShapeLibrary& shapes() const { return checker_.shapes(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "tools/lib/SplitMix64.hpp"
 
@@ -187,13 +188,23 @@ bool MeetsGoal(const Difficulty& d, const CutGoal& goal) {
            d.lookAlikePairs >= goal.minLookAlikePairs && d.twinPairs <= goal.maxTwinPairs;
 }
 
-// Better means nearer the target score, or higher without one; ties keep the earlier cut.
+// Better means nearer the target, or more guesses without one; ties keep the earlier cut.
 bool Better(const Difficulty& candidate, const Difficulty& best, const CutGoal& goal) {
-    if (goal.targetScore) {
-        return std::abs(candidate.score - *goal.targetScore) <
-               std::abs(best.score - *goal.targetScore);
+    if (goal.targetGuesses) {
+        return std::abs(candidate.guesses - *goal.targetGuesses) <
+               std::abs(best.guesses - *goal.targetGuesses);
     }
-    return candidate.score > best.score;
+    return candidate.guesses > best.guesses;
+}
+
+// A cut as where each shape lies, to tell cuts apart.
+std::vector<std::pair<int, Cell>> Placed(const std::vector<CutBlock>& blocks) {
+    std::vector<std::pair<int, Cell>> placed;
+    for (const CutBlock& b : blocks) {
+        placed.emplace_back(b.shapeId, Cell{b.column, b.row});
+    }
+    std::sort(placed.begin(), placed.end());
+    return placed;
 }
 
 // Counting one solution past the most allowed tells "too many" from "just enough".
@@ -229,14 +240,15 @@ std::optional<std::vector<Polyomino>> RandomPartition(const Polyomino& silhouett
     return parts;
 }
 
-std::optional<Cut> CutSilhouette(const Polyomino& silhouette, const ShapeLibrary& shapes,
-                                 const CutGoal& goal, std::uint64_t seed) {
+std::vector<Cut> CutCandidates(const Polyomino& silhouette, const ShapeLibrary& shapes,
+                               const CutGoal& goal, std::uint64_t seed) {
     SplitMix64 rng(seed);
     int area = silhouette.size();
     int fewest =
         std::max(goal.minBlocks, (area + goal.maxSquares - 1) / std::max(1, goal.maxSquares));
     int most = std::min(goal.maxBlocks, area / std::max(1, goal.minSquares));
-    std::optional<Cut> best;
+    std::vector<Cut> cuts;
+    std::set<std::vector<std::pair<int, Cell>>> seen;
     for (int attempt = 0; attempt < goal.attempts && fewest <= most; ++attempt) {
         int blocks = rng.between(fewest, most);
         auto parts =
@@ -245,15 +257,26 @@ std::optional<Cut> CutSilhouette(const Polyomino& silhouette, const ShapeLibrary
             continue;
         }
         auto cut = ToBlocks(*parts, shapes);
-        if (!cut || !SizesMeetGoal(*cut, goal)) {
+        if (!cut || !SizesMeetGoal(*cut, goal) || !seen.insert(Placed(*cut)).second) {
             continue;
         }
         Difficulty d =
             MeasureDifficulty(silhouette, *cut, OneMore(goal.maxSolutions), goal.nodeLimit);
+        if (MeetsGoal(d, goal)) {
+            cuts.push_back(Cut{std::move(*cut), d});
+        }
+    }
+    return cuts;
+}
+
+std::optional<Cut> CutSilhouette(const Polyomino& silhouette, const ShapeLibrary& shapes,
+                                 const CutGoal& goal, std::uint64_t seed) {
+    std::optional<Cut> best;
+    for (Cut& cut : CutCandidates(silhouette, shapes, goal, seed)) {
         // The last test may be costly: it is asked only of a cut that would be kept.
-        if (MeetsGoal(d, goal) && (!best || Better(d, best->difficulty, goal)) &&
-            (!goal.accept || goal.accept(*cut, d))) {
-            best = Cut{std::move(*cut), d};
+        if ((!best || Better(cut.difficulty, best->difficulty, goal)) &&
+            (!goal.accept || goal.accept(cut.blocks, cut.difficulty))) {
+            best = std::move(cut);
         }
     }
     return best;

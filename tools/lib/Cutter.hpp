@@ -22,8 +22,9 @@ struct CutGoal {
     int maxTwinPairs = 1000;
     std::uint64_t nodeLimit = 2'000'000;
     int attempts = 200;
-    // Among the cuts kept, the one whose score is nearest; without it, the highest score.
-    std::optional<double> targetScore;
+    // Among the cuts kept, the one whose guesses (by the person model) are nearest; without
+    // it, the one with the most guesses.
+    std::optional<double> targetGuesses;
     // A last test of the level as a whole (that it fits the board, say), asked only of cuts
     // that meet every rule above and would be kept over the best one so far.
     std::function<bool(const std::vector<CutBlock>&, const Difficulty&)> accept;
@@ -42,7 +43,12 @@ std::optional<std::vector<Polyomino>> RandomPartition(const Polyomino& silhouett
                                                       std::uint64_t seed);
 
 // Tries `attempts` random partitions (seeded from `seed`, so the same arguments give the same
-// cut), turns each into blocks of the library's shapes and keeps the best by the goal.
+// cuts), turns each into blocks of the library's shapes and keeps every cut that meets the
+// goal's rules (not its target or last test), each cut once, in the order they were found.
+std::vector<Cut> CutCandidates(const Polyomino& silhouette, const ShapeLibrary& shapes,
+                               const CutGoal& goal, std::uint64_t seed);
+
+// The best of the candidates by the goal's target, among those that pass its last test.
 std::optional<Cut> CutSilhouette(const Polyomino& silhouette, const ShapeLibrary& shapes,
                                  const CutGoal& goal, std::uint64_t seed);
 

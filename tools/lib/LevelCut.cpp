@@ -1,7 +1,8 @@
 #include "tools/lib/LevelCut.hpp"
 
 #include <algorithm>
-#include <cmath>
+
+#include "tools/lib/PersonModel.hpp"
 
 namespace tessera::tools {
 
@@ -23,12 +24,6 @@ void CountPairs(const std::vector<CutBlock>& blocks, Difficulty* d) {
             }
         }
     }
-}
-
-double Score(const Difficulty& d) {
-    double solutions = static_cast<double>(std::max<std::uint64_t>(d.solutions, 1));
-    return d.blocks + 0.5 * d.largest + 0.75 * d.lookAlikePairs +
-           0.5 * std::log2(static_cast<double>(d.nodes) + 1) - 0.75 * std::log2(solutions);
 }
 
 }  // namespace
@@ -53,11 +48,16 @@ Difficulty MeasureDifficulty(const Polyomino& silhouette, const std::vector<CutB
     SolveOptions options;
     options.solutionLimit = solutionLimit;
     options.nodeLimit = nodeLimit;
-    SolveResult r = SolveTiling(LevelProblem(silhouette, blocks), options);
+    TilingProblem problem = LevelProblem(silhouette, blocks);
+    SolveResult r = SolveTiling(problem, options);
     d.solutions = r.solutions;
     d.nodes = r.nodes;
     d.exact = r.exact();
-    d.score = Score(d);
+    std::optional<PersonEffort> effort = MeasurePersonEffort(problem);
+    if (effort && effort->solvable && effort->complete) {
+        d.guesses = effort->guesses;
+        d.placements = effort->placements;
+    }
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tools/lib/Polyomino.hpp"
@@ -31,15 +32,17 @@ struct Difficulty {
     std::uint64_t solutions = 0;
     std::uint64_t nodes = 0;
     bool exact = false;
-    // One number to rank levels by: more blocks, larger blocks, look-alikes, more search and
-    // fewer solutions all make it higher.
-    double score = 0;
+    // What the level costs a person, by the person model: expected guesses (the number levels
+    // are ranked by) and placements of blocks; both 0 when the model could not measure it.
+    double guesses = 0;
+    double placements = 0;
 };
 
 // The tiling problem of a silhouette and its blocks, each block in its one orientation.
 TilingProblem LevelProblem(const Polyomino& silhouette, const std::vector<CutBlock>& blocks);
 
-// Counts the solutions (at most solutionLimit, within nodeLimit) and measures the blocks.
+// Counts the solutions (at most solutionLimit, within nodeLimit), measures the blocks and has
+// the person model solve it.
 Difficulty MeasureDifficulty(const Polyomino& silhouette, const std::vector<CutBlock>& blocks,
                              std::uint64_t solutionLimit, std::uint64_t nodeLimit);
 

@@ -3,28 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "tools/lib/LevelPlan.hpp"
 #include "tools/lib/LevelSet.hpp"
+#include "tools/lib/PlannedCuts.hpp"
 
 namespace tessera::tools {
 
 struct GeneratedLevels {
     LevelSet worlds;
-    // Each "world 3 level 7 (owl): no cut meets its goal"; the level is left out.
+    // Each "world 3 level 7 (owl): its cut no longer matches its picture"; the level is left
+    // out.
     std::vector<std::string> failures;
 };
 
-// Cuts every planned level from its picture with its seed, using the shapes of `shapesFile`:
-// of the cuts that meet the level's goal, are no easier than the level before it in its world
-// and pass every check of a shipped level (the game's own layout on each display included),
-// the one whose score is nearest the level's target. Blocks get colours by the palette rule on
-// the world's game colour; worlds are named and coloured as the game names and colours them.
-// Worlds are cut side by side on up to `threads` threads; the result does not depend on it.
-GeneratedLevels GenerateLevels(const std::vector<PlannedWorld>& plan, const std::string& shapesFile,
-                               int threads);
+// Turns the planned cuts into the shipped levels, world by world as the game names and colours
+// them (the shapes file gives the game its block shapes): each level's silhouette is its
+// picture, which its cut must still match; the solver counts its solutions and the person
+// model measures it; blocks get colours by the palette rule on the world's game colour from
+// the cut's seed; and every world's levels go from the fewest guesses to the most (then the
+// fewest placements; equal ones keep the cuts' order). The same cuts always give the same
+// levels.
+GeneratedLevels GenerateLevels(const PlannedCuts& cuts, const std::string& shapesFile);
 
 // One line per level: its world, number, picture, blocks, squares, largest block, look-alike and
-// twin pairs, solutions, the solver's nodes and the difficulty score.
+// twin pairs, solutions, the solver's nodes, and the person model's guesses and placements.
 std::string LevelFactsTable(const LevelSet& worlds);
 
 }  // namespace tessera::tools

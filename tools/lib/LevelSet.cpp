@@ -1,5 +1,6 @@
 #include "tools/lib/LevelSet.hpp"
 
+#include <cstdio>
 #include <sstream>
 
 #include "content/SectionNames.hpp"
@@ -22,11 +23,14 @@ void WriteComment(std::ostringstream& out, const std::string& text) {
 
 void WriteLevel(std::ostringstream& out, int world, int id, const LevelDesign& level) {
     const Difficulty& d = level.difficulty;
+    char guesses[32];
+    std::snprintf(guesses, sizeof guesses, "%.2f", d.guesses);
     out << "; " << level.picture << ": " << level.blocks.size() << " blocks, " << d.solutions
-        << (d.solutions == 1 ? " solution" : " solutions") << (d.exact ? "" : " or more")
-        << ", seed " << level.seed << "\n";
+        << (d.solutions == 1 ? " solution" : " solutions") << (d.exact ? "" : " or more") << ", "
+        << guesses << " guesses, seed " << level.seed << "\n";
     SilhouetteText text = EncodeSilhouette(level.silhouette);
     out << "[" << LevelSection(world, id) << "]\n";
+    out << "name=" << level.picture << "\n";
     out << "solutionWidth=" << text.width << "\nsolution=" << text.digits << "\n";
     WriteColour(out, level.colour);
     out << "\n";

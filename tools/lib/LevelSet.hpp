@@ -19,9 +19,10 @@ struct LevelBlock {
     int row = 0;
 };
 
-// A level as the tools design it: the picture its silhouette comes from, the silhouette's
-// tiles (from column 0 and row 0), the level's colour (its world's game colour), its blocks
-// in block id order, and how hard the solver found it.
+// A level as the tools design it: the picture its silhouette comes from (its name is the
+// level's name in the level file), the silhouette's tiles (from column 0 and row 0), the
+// level's colour (its world's game colour), its blocks in block id order, and how hard the
+// solver and the person model found it.
 struct LevelDesign {
     std::string picture;
     Polyomino silhouette;
@@ -45,9 +46,10 @@ struct SilhouetteText {
 };
 SilhouetteText EncodeSilhouette(const Polyomino& silhouette);
 
-// The whole level file: worlds and levels in order, each level's section followed by its
-// blocks' sections, with a comment above each level naming its picture and verdict. The text
-// depends on the designs alone, so the same designs always give the same bytes.
+// The whole level file: worlds and levels in order, each level's section (with its name)
+// followed by its blocks' sections, with a comment above each level naming its picture and
+// verdict. The text depends on the designs alone, so the same designs always give the same
+// bytes.
 std::string LevelsIniText(const LevelSet& levels, const std::string& header);
 
 }  // namespace tessera::tools

@@ -1,9 +1,9 @@
 #include "tools/lib/LevelSheets.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 
 #include "content/Content.hpp"
@@ -16,7 +16,9 @@
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "startup/Install.hpp"
 #include "tools/lib/LevelFile.hpp"
+#include "tools/lib/PersonModel.hpp"
 #include "tools/lib/ScratchFolder.hpp"
+#include "tools/lib/ShapeLibrary.hpp"
 
 namespace tessera::tools {
 
@@ -26,26 +28,38 @@ constexpr Size kDisplay{480, 854};
 // Frames after the screen opens: the enter fade is over, input is not open yet.
 constexpr int kSettleFrames = 24;
 constexpr int kGap = 12;
-constexpr int kCaption = 28;
+constexpr int kCaption = 24;  // each of the two lines under a level
 constexpr int kTitle = 48;
 constexpr Color kSheetColour{40, 46, 58};
 constexpr Color kCaptionColour{236, 240, 244};
 
-// The picture names the level file's comments give its levels ("; heart: 7 blocks, ...").
-std::map<std::string, std::string> PictureNames(const std::string& levelsFile) {
-    std::map<std::string, std::string> names;
-    std::ifstream in(levelsFile);
-    std::string line;
-    std::string comment;
-    while (std::getline(in, line)) {
-        if (line.rfind("; ", 0) == 0) {
-            comment = line.substr(
-                2, line.find(':') == std::string::npos ? std::string::npos : line.find(':') - 2);
-        } else if (line.rfind("[level_", 0) == 0 && line.back() == ']') {
-            names[line.substr(1, line.size() - 2)] = comment;
-        }
+// What the person model makes of the level: "3.5 guesses", "no guess"; empty when it cannot
+// be measured.
+std::string DifficultyText(const FileLevel& level, const ShapeLibrary& shapes) {
+    std::string why;
+    std::optional<Polyomino> silhouette = SilhouetteOf(level, &why);
+    if (!silhouette) {
+        return "";
     }
-    return names;
+    TilingProblem problem{*silhouette, {}};
+    for (const FileBlock& b : level.blocks) {
+        const LibraryShape* shape = b.shapeId ? shapes.byId(*b.shapeId) : nullptr;
+        if (shape == nullptr) {
+            return "";
+        }
+        problem.pieces.push_back(TilingPiece{{shape->cells}});
+    }
+    std::optional<PersonEffort> effort = MeasurePersonEffort(problem);
+    if (!effort || !effort->solvable || !effort->complete) {
+        return "";
+    }
+    if (effort->guesses == 0) {
+        return "no guess";
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%.3g guess%s", effort->guesses,
+                  effort->guesses == 1 ? "" : "es");
+    return text;
 }
 
 // Half the size, each pixel the mean of four.
@@ -158,12 +172,14 @@ std::string SheetName(const FileWorld& world, const Globals& g) {
 std::vector<std::string> RenderLevelSheets(const SheetOptions& options, std::string* error) {
     std::string levelsFile = (std::filesystem::path(options.dataDir) / kLevelsFile).string();
     std::vector<FileWorld> worlds = ReadLevelFile(levelsFile);
-    std::map<std::string, std::string> pictures = PictureNames(levelsFile);
+    std::vector<std::string> shapeProblems;
+    ShapeLibrary shapes = ReadShapeLibrary(
+        (std::filesystem::path(options.dataDir) / kBlockShapesFile).string(), &shapeProblems);
     ShotGame shots(options.dataDir);
     ScratchFolder scratch("sheet-shots");
     int columns = std::max(1, options.columns);
     int cellWidth = kDisplay.width / 2;
-    int cellHeight = kDisplay.height / 2 + kCaption;
+    int cellHeight = kDisplay.height / 2 + 2 * kCaption;
     std::vector<std::string> written;
     for (const FileWorld& world : worlds) {
         int count = static_cast<int>(world.levels.size());
@@ -185,13 +201,15 @@ std::vector<std::string> RenderLevelSheets(const SheetOptions& options, std::str
             int left = kGap + (level.levelId % columns) * (cellWidth + kGap);
             int top = kTitle + (level.levelId / columns) * (cellHeight + kGap);
             Blit(HalfSize(*shot), sheet, left, top);
-            std::string label = std::to_string(level.levelId + 1) + "  " +
-                                pictures[LevelSection(world.worldId, level.levelId)];
-            std::optional<Image> caption =
-                Caption(shots.captions, shots.rt, shots.game.art.smallFont, label,
-                        Size{cellWidth, kCaption});
-            if (caption) {
-                Blit(*caption, sheet, left, top + kDisplay.height / 2);
+            std::string label = std::to_string(level.levelId + 1) + "  " + level.name;
+            std::string difficulty = DifficultyText(level, shapes);
+            for (int line = 0; line < 2; ++line) {
+                std::optional<Image> caption =
+                    Caption(shots.captions, shots.rt, shots.game.art.smallFont,
+                            line == 0 ? label : difficulty, Size{cellWidth, kCaption});
+                if (caption) {
+                    Blit(*caption, sheet, left, top + kDisplay.height / 2 + line * kCaption);
+                }
             }
         }
         std::string path = (std::filesystem::path(options.outputDir) / name).string();

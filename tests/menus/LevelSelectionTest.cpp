@@ -80,12 +80,17 @@ TEST(LevelSelection, FirstStartOpensTheFirstThreeLevels) {
     EXPECT_EQ(panels[0]->y, 90);
     // Panels draw only in the second view: numbers for open levels, padlocks for the rest, the
     // solved mark beside a solved level's number.
+    // Only the panels that start inside the view are drawn; the grid scrolls to the rest.
     std::vector<DrawCommand> view0 = DrawnIn(m.rt(), 0);
     std::vector<DrawCommand> view1 = DrawnIn(m.rt(), 1);
+    int shown = static_cast<int>(std::count_if(panels.begin(), panels.end(), [&](LevelPanel* p) {
+        return p->y < m.rt().view(0).height();
+    }));
+    ASSERT_GT(shown, 3);
     EXPECT_EQ(CountSprite(view0, art.levelPanel), 0);
-    EXPECT_EQ(CountSprite(view1, art.levelPanel), static_cast<int>(n));
+    EXPECT_EQ(CountSprite(view1, art.levelPanel), shown);
     EXPECT_EQ(Texts(view1), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(CountSprite(view1, art.levelPadlock), static_cast<int>(n) - 3);
+    EXPECT_EQ(CountSprite(view1, art.levelPadlock), shown - 3);
     EXPECT_EQ(CountSprite(view1, art.levelSolvedMark), 1);
     for (const DrawCommand& d : view1) {
         if (d.kind == DrawCommand::Kind::Sprite && d.sprite == art.levelSolvedMark) {

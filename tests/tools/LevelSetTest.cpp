@@ -53,8 +53,7 @@ TEST(LevelSet, TheGameReadsTheWrittenLevelFile) {
     Color white{234, 251, 252};
     Color red{235, 68, 68};
     LevelSet set = {
-        WorldDesign{"WHITE",
-                    {Design("heart_small", white, 1, shapes), Design("key", white, 2, shapes)}},
+        WorldDesign{"WHITE", {Design("heart", white, 1, shapes), Design("key", white, 2, shapes)}},
         WorldDesign{"RED", {Design("fish", red, 3, shapes)}},
     };
     std::string text = LevelsIniText(set, "Test levels.\n\nTwo worlds.");

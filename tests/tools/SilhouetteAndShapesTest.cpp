@@ -15,10 +15,10 @@ TEST(Silhouettes, EveryPictureSuitsTheBoard) {
         EXPECT_EQ(SilhouetteProblem(p), "") << p.name;
         EXPECT_TRUE(names.insert(p.name).second) << p.name << " is drawn twice";
     }
-    // Six worlds of at least 24 levels, each with its own picture.
-    EXPECT_GE(names.size(), 6u * 24u);
+    // Six worlds of at least 40 levels, each with its own picture.
+    EXPECT_GE(names.size(), 6u * 40u);
     ASSERT_TRUE(FindSilhouettePicture("heart").has_value());
-    EXPECT_EQ(SilhouetteCells(*FindSilhouettePicture("heart")).size(), 27);
+    EXPECT_EQ(SilhouetteCells(*FindSilhouettePicture("heart")).size(), 13);
     EXPECT_FALSE(FindSilhouettePicture("no such picture").has_value());
 }
 

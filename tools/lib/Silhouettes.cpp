@@ -1,6 +1,25 @@
 #include "tools/lib/Silhouettes.hpp"
 
+#include <sstream>
+
 namespace tessera::tools {
+
+std::vector<SilhouettePicture> ReadSilhouettePictures(const std::string& text) {
+    std::vector<SilhouettePicture> pictures;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty()) {
+            continue;
+        }
+        if (line.find_first_not_of("#.") == std::string::npos && !pictures.empty()) {
+            pictures.back().rows.push_back(line);
+        } else {
+            pictures.push_back(SilhouettePicture{line, {}});
+        }
+    }
+    return pictures;
+}
 
 std::optional<SilhouettePicture> FindSilhouettePicture(const std::string& name) {
     for (const SilhouettePicture& p : SilhouettePictures()) {

@@ -13,15 +13,19 @@ namespace tessera::tools {
 inline constexpr int kMaxSilhouetteColumns = 9;
 inline constexpr int kMaxSilhouetteRows = 6;
 
-// A target silhouette drawn as a picture: rows of '#' (a tile) and '.' (free).
+// A target silhouette drawn as a picture of something, with its name ("paper boat"): rows of
+// '#' (a tile) and '.' (free).
 struct SilhouettePicture {
     std::string name;
     std::vector<std::string> rows;
 };
 
-// Every picture the level generator can use: small shapes, objects and animals, letters and
-// digits.
+// Every picture the levels are cut from, from the smallest to the largest.
 const std::vector<SilhouettePicture>& SilhouettePictures();
+
+// Pictures written one after the other: a line with the name, the rows, a blank line. A line
+// of '#' and '.' is a row; any other line names the next picture.
+std::vector<SilhouettePicture> ReadSilhouettePictures(const std::string& text);
 
 std::optional<SilhouettePicture> FindSilhouettePicture(const std::string& name);
 

@@ -321,15 +321,20 @@ FrameInput SdlWindowBackend::poll(const Runtime& rt) {
     }
     in.quit = quit_;
     in.frameTime = pacer_.measure();
+    if (trace_.on()) {
+        frameScreen_ = rt.screenName();
+    }
     return in;
 }
 
 void SdlWindowBackend::present(const Runtime& rt) {
     if (canvas_ == nullptr || minimised_ || hidden_) {
+        trace_.record(frameScreen_, false);
         return;  // nothing to see: save the drawing
     }
     canvas_->draw(rt.drawList(), outputSize());
     SDL_RenderPresent(renderer_);
+    trace_.record(frameScreen_, true);
 }
 
 void SdlWindowBackend::waitForNextFrame() {

@@ -8,6 +8,7 @@
 
 #include "runtime/Backend.hpp"
 #include "runtime/sdl/FramePacer.hpp"
+#include "runtime/sdl/FrameTrace.hpp"
 #include "runtime/sdl/TouchPointer.hpp"
 #include "runtime/sdl/UrlOpener.hpp"
 
@@ -71,6 +72,8 @@ class SdlWindowBackend : public Backend {
     bool sdlStarted_ = false;
     bool watching_ = false;
     FramePacer pacer_;
+    FrameTrace trace_;
+    std::string frameScreen_;  // the screen this frame draws (it may change at the frame's end)
     UrlOpener urls_;
     TouchPointer pointer_;
     KeyLevel back_;

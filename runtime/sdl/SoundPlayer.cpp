@@ -58,15 +58,9 @@ bool SoundPlayer::openDevice(Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) {
         return true;
     }
-    std::string why = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) {
-        log.write("No audio device (" + why + "): the game plays silently");
-        return true;
-    }
-    log.write("No audio at all (" + why + ", then " + SDL_GetError() +
-              "): the game plays silently");
+    // Nothing is opened in the device's place: a stand-in would only keep a thread mixing
+    // silence.
+    log.write(std::string("No audio device (") + SDL_GetError() + "): the game plays silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

@@ -13,8 +13,8 @@ class Log;
 
 // Plays the game's synthesised sounds through SDL_mixer, each once per request, mixed on a few
 // channels. When every channel is busy, a sound replaces the oldest one of no higher priority.
-// With no audio device it falls back to SDL's dummy driver and the game plays silently; the
-// sounds are then never synthesised.
+// With no audio device the game plays silently; on SDL's dummy driver (one asked for by name)
+// the sounds are never synthesised.
 class SoundPlayer {
   public:
     SoundPlayer(const AssetRegistry& assets, Log& log);
@@ -24,7 +24,7 @@ class SoundPlayer {
 
     void play(SoundId sound, int priority);
     bool ready() const { return open_; }
-    // The audio driver in use ("dummy" when the game plays silently).
+    // The audio driver in use ("none" when the game plays silently).
     const char* driver() const;
 
   private:

@@ -42,14 +42,41 @@ const FontInfo kDefaultFont{"default", 16, false};
 // The white texture that rectangles are drawn with, tinted; larger rectangles take several.
 constexpr int kWhiteSide = 256;
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 &&
+           ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || SDL_strcmp(info.name, "software") == 0);
+}
+
+// The software renderer draws into the output's own format; accelerated renderers take
+// textures in the formats they list, the first being their own.
+TextureFormats ChooseFormats(SDL_Renderer* renderer, Uint32 outputFormat) {
+    if (IsSoftware(renderer)) {
+        return TextureFormats::ForOutput(outputFormat);
+    }
+    SDL_RendererInfo info;
+    Uint32 native = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0 &&
+        SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0])) {
+        native = info.texture_formats[0];
+    }
+    return TextureFormats{native, native};
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const AssetRegistry& assets, Log& log,
-                     std::vector<std::string> fontFolders)
+                     std::vector<std::string> fontFolders, Uint32 outputFormat)
     : renderer_(renderer),
       assets_(assets),
-      sprites_(renderer, assets),
-      texts_(renderer, log, std::move(fontFolders)) {
+      formats_(ChooseFormats(renderer, outputFormat)),
+      sprites_(renderer, assets, ids_, formats_),
+      texts_(renderer, log, ids_, std::move(fontFolders)),
+      tints_(renderer, ids_),
+      software_(IsSoftware(renderer)) {
+    if (software_) {
+        return;
+    }
     SDL_Surface* white =
         SDL_CreateRGBSurfaceWithFormat(0, kWhiteSide, kWhiteSide, 32, SDL_PIXELFORMAT_RGBA32);
     if (white != nullptr) {
@@ -60,10 +87,6 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const AssetRegistry& assets, Log& l
     if (white_ != nullptr) {
         SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
     }
-    SDL_RendererInfo info;
-    fillRects_ =
-        SDL_GetRendererInfo(renderer_, &info) == 0 &&
-        ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || SDL_strcmp(info.name, "software") == 0);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -75,51 +98,71 @@ SdlCanvas::~SdlCanvas() {
     }
 }
 
-void SdlCanvas::draw(const DrawList& list, Size output) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    Letterbox portBox = Letterbox::Fit(list.portSize, output);
-    Letterbox guiBox = Letterbox::Fit(list.guiSize, output);
+double SdlCanvas::PaintScale(Size portSize, Size output) {
+    return Letterbox::Fit(portSize, output).scale;
+}
+
+const DirtyRegion& SdlCanvas::draw(const DrawList& list, Size output) {
     settle(output);
-    paintRatio_ = Letterbox::Fit(list.portSize, settled_).scale / portBox.scale;
-    Rect wholePort{0, 0, static_cast<double>(list.portSize.width),
-                   static_cast<double>(list.portSize.height)};
-    Rect wholeGui{0, 0, static_cast<double>(list.guiSize.width),
-                  static_cast<double>(list.guiSize.height)};
-    begin(wholePort, wholePort, portBox);
-    for (const DrawCommand& c : list.commands) {
-        switch (c.kind) {
-            case DrawCommand::Kind::BeginView:
-                begin(c.area, c.port, portBox);
-                break;
-            case DrawCommand::Kind::BeginGui:
-                begin(wholeGui, wholeGui, guiBox);
-                break;
-            case DrawCommand::Kind::Clear:
-                clear(c.color);
-                break;
-            case DrawCommand::Kind::Sprite:
-                sprite(c, list.antialias);
-                break;
-            case DrawCommand::Kind::Rect:
-                rect(c);
-                break;
-            case DrawCommand::Kind::Text:
-                text(c);
-                break;
-        }
+    paintRatio_ =
+        Letterbox::Fit(list.portSize, settled_).scale / Letterbox::Fit(list.portSize, output).scale;
+    layout(list, output);
+    shown_.reset(output);
+    markChanges(output);
+    WidenForInexactItems(current_, dirty_);
+    render(current_, dirty_);
+    for (const SDL_Rect& r : dirty_.rects()) {
+        shown_.add(r);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::swap(previous_, current_);
+    drawn_ = output;
+    invalid_ = false;
+    endFrame();
+    return shown_;
+}
+
+void SdlCanvas::markChanges(Size output) {
+    dirty_.reset(output);
+    if (invalid_ || !(output == drawn_)) {
+        dirty_.addAll();
+        return;
+    }
+    MarkChanges(previous_, current_, dirty_);
+    if (!keepsPixels_) {
+        if (!dirty_.empty()) {
+            dirty_.addAll();
+        }
+        return;
+    }
+    std::optional<FrameShift> shift = mover_ ? FindShift(previous_, current_) : std::nullopt;
+    if (!shift) {
+        return;
+    }
+    // Moving the pixels costs about a quarter of drawing them again.
+    shifted_.reset(output);
+    std::vector<CanvasItem> moved = ShiftedFrame(previous_, *shift, shifted_);
+    MarkChanges(moved, current_, shifted_);
+    if (shifted_.area() + Area(shift->area) / 4 >= dirty_.area()) {
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (mover_(*shift)) {
+        std::swap(dirty_, shifted_);
+        shown_.add(shift->area);
+    }
+}
+
+void SdlCanvas::endFrame() {
     texts_.endFrame();
+    tints_.endFrame();
+    sprites_.endFrame();
     ++frame_;
 }
 
 void SdlCanvas::prepareSprite(SpriteId sprite, int frame, Size portSize, Size output) {
     // Vector anti-aliasing, once switched on, stays on for the rest of the run: the smooth
     // picture is the one that will be drawn. A rough one is painted if it is ever needed.
-    sprites_.get(sprite, frame, Letterbox::Fit(portSize, output).scale, true);
+    sprites_.get(sprite, frame, PaintScale(portSize, output), true);
 }
 
 // While the output keeps changing size (a window being resized), sprites keep the pictures of
@@ -137,22 +180,103 @@ void SdlCanvas::settle(Size output) {
     }
 }
 
+// --- layout ---------------------------------------------------------------------------------
+
+void SdlCanvas::layout(const DrawList& list, Size output) {
+    current_.clear();
+    Letterbox portBox = Letterbox::Fit(list.portSize, output);
+    Letterbox guiBox = Letterbox::Fit(list.guiSize, output);
+    Rect wholePort{0, 0, static_cast<double>(list.portSize.width),
+                   static_cast<double>(list.portSize.height)};
+    Rect wholeGui{0, 0, static_cast<double>(list.guiSize.width),
+                  static_cast<double>(list.guiSize.height)};
+    // The bars: black wherever no view draws. Every repaint starts with this opaque fill.
+    clip_ = SDL_Rect{0, 0, output.width, output.height};
+    hidden_ = false;
+    fill(clip_, kBlack, 255);
+    begin(wholePort, wholePort, portBox);
+    for (const DrawCommand& c : list.commands) {
+        switch (c.kind) {
+            case DrawCommand::Kind::BeginView:
+                begin(c.area, c.port, portBox);
+                break;
+            case DrawCommand::Kind::BeginGui:
+                begin(wholeGui, wholeGui, guiBox);
+                break;
+            case DrawCommand::Kind::Clear:
+                fill(clip_, c.color, 255);
+                break;
+            case DrawCommand::Kind::Sprite:
+                sprite(c, list.antialias);
+                break;
+            case DrawCommand::Kind::Rect:
+                if (Finite(c.x, c.y, c.x2, c.y2)) {
+                    fill(Span(mapping_.toOutputX(c.x), mapping_.toOutputY(c.y),
+                              mapping_.toOutputX(c.x2), mapping_.toOutputY(c.y2)),
+                         c.color, AlphaByte(c.alpha));
+                }
+                break;
+            case DrawCommand::Kind::Text:
+                text(c);
+                break;
+        }
+    }
+}
+
 void SdlCanvas::begin(const Rect& area, const Rect& port, const Letterbox& box) {
     mapping_ = ViewMapping{area, port, box};
     mapping_.portInOutput(&clip_.x, &clip_.y, &clip_.w, &clip_.h);
     hidden_ = clip_.w <= 0 || clip_.h <= 0;
-    if (!hidden_) {
-        SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SdlCanvas::fill(const SDL_Rect& dst, Color c, Uint8 alpha) {
+    if (hidden_ || alpha == 0 || dst.w <= 0 || dst.h <= 0) {
+        return;
+    }
+    CanvasItem item;
+    item.kind = CanvasItem::Kind::Fill;
+    item.blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    item.r = Channel(c.r);
+    item.g = Channel(c.g);
+    item.b = Channel(c.b);
+    item.a = alpha;
+    item.clip = clip_;
+    item.dst = dst;
+    if (item.bounds().w > 0) {
+        current_.push_back(item);
     }
 }
 
-void SdlCanvas::clear(Color c) {
-    if (hidden_) {
+void SdlCanvas::copy(Placed tex, const SDL_Rect& src, const SDL_Rect& dst, Color c, Uint8 alpha,
+                     int flip, bool tintOnce) {
+    if (tex.texture == nullptr || alpha == 0 || dst.w <= 0 || dst.h <= 0) {
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-    SDL_RenderFillRect(renderer_, &clip_);
+    if (tintOnce && software_ && !(c == kWhite)) {
+        TintCache::Tinted tinted =
+            tints_.get(tex.texture, tex.id, Channel(c.r), Channel(c.g), Channel(c.b));
+        if (tinted.texture != nullptr) {
+            tex.texture = tinted.texture;
+            tex.id = tinted.id;
+            c = kWhite;
+        }
+    }
+    CanvasItem item;
+    item.kind = CanvasItem::Kind::Copy;
+    item.blend = tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    item.flip = static_cast<std::uint8_t>(flip);
+    item.r = Channel(c.r);
+    item.g = Channel(c.g);
+    item.b = Channel(c.b);
+    item.a = alpha;
+    item.clip = clip_;
+    item.dst = dst;
+    item.src = src;
+    item.id = tex.id;
+    item.texture = tex.texture;
+    if (item.bounds().w > 0) {
+        current_.push_back(item);
+    }
 }
 
 void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
@@ -163,7 +287,7 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     }
     SpriteTextures::Texture tex =
         sprites_.get(c.sprite, c.frame, mapping_.scaleX() * paintRatio_, antialias);
-    if (tex.texture == nullptr) {
+    if (!tex.drawable()) {
         return;
     }
     bool stretch = c.width > 0 && c.height > 0;
@@ -178,10 +302,13 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     double oy0 = mapping_.toOutputY(y0);
     double ox1 = mapping_.toOutputX(x1);
     double oy1 = mapping_.toOutputY(y1);
-    SDL_SetTextureColorMod(tex.texture, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
-    SDL_SetTextureAlphaMod(tex.texture, alpha);
     if (stretch && info->nineSlice > 0) {
-        stretched(c, tex, Span(ox0, oy0, ox1, oy1), antialias);
+        // Each size in use is composed once and then copied as it is.
+        SDL_Rect dst = Span(ox0, oy0, ox1, oy1);
+        if (dst.w > 0 && dst.h > 0 && tex.picture != nullptr) {
+            copy(nineSlice(c, tex, dst.w, dst.h, antialias), SDL_Rect{0, 0, dst.w, dst.h}, dst,
+                 c.color, alpha, SDL_FLIP_NONE);
+        }
         return;
     }
     // Only the part of the picture that is not clear is drawn, where it lies in the whole.
@@ -191,93 +318,87 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     double fy1 = static_cast<double>(tex.part.y + tex.part.h) / tex.height;
     SDL_Rect dst = Span(ox0 + (ox1 - ox0) * fx0, oy0 + (oy1 - oy0) * fy0, ox0 + (ox1 - ox0) * fx1,
                         oy0 + (oy1 - oy0) * fy1);
+    int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
+    if (tex.pieces != nullptr) {
+        pieces(tex, dst, c.color, alpha, flip);
+        return;
+    }
+    copy(Placed{tex.texture, tex.id, tex.opaque}, SDL_Rect{0, 0, tex.part.w, tex.part.h}, dst,
+         c.color, alpha, flip);
+}
+
+// A cut picture: each piece where it lies in the whole, drawn the cheapest way its pixels allow.
+void SdlCanvas::pieces(const SpriteTextures::Texture& tex, const SDL_Rect& dst, Color c,
+                       Uint8 alpha, int flip) {
     if (dst.w <= 0 || dst.h <= 0) {
         return;
     }
-    int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) {
-        SDL_RenderCopy(renderer_, tex.texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyEx(renderer_, tex.texture, nullptr, &dst, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+    bool exact = dst.w == tex.part.w && dst.h == tex.part.h;
+    double fx = static_cast<double>(dst.w) / tex.part.w;
+    double fy = static_cast<double>(dst.h) / tex.part.h;
+    auto modulate = [](int channel, int by) { return channel * std::clamp(by, 0, 255) / 255; };
+    for (const SpriteTextures::Piece& p : *tex.pieces) {
+        int ax = (flip & SDL_FLIP_HORIZONTAL) != 0 ? tex.part.w - p.at.x - p.at.w : p.at.x;
+        int ay = (flip & SDL_FLIP_VERTICAL) != 0 ? tex.part.h - p.at.y - p.at.h : p.at.y;
+        SDL_Rect to = exact ? SDL_Rect{dst.x + ax, dst.y + ay, p.at.w, p.at.h}
+                            : Span(dst.x + ax * fx, dst.y + ay * fy, dst.x + (ax + p.at.w) * fx,
+                                   dst.y + (ay + p.at.h) * fy);
+        Placed page{p.slot.texture, p.slot.id, false};
+        SDL_Rect src{0, 0, p.at.w, p.at.h};
+        switch (p.kind) {
+            case PicturePiece::Kind::Fill:
+                fill(to, Color{modulate(p.r, c.r), modulate(p.g, c.g), modulate(p.b, c.b)}, alpha);
+                break;
+            case PicturePiece::Kind::Opaque:
+                page.opaque = true;
+                copy(page, src, to, c, alpha, flip, false);
+                break;
+            case PicturePiece::Kind::Uniform:
+                copy(page, src, to, c, static_cast<Uint8>(p.alpha * alpha / 255), flip, false);
+                break;
+            case PicturePiece::Kind::Mixed:
+                copy(page, src, to, c, alpha, flip, false);
+                break;
+        }
     }
 }
 
-// Nine-slice: the corners keep their size, the edges stretch along their length, the middle
-// both ways. Each size in use is composed once and then copied as it is.
-void SdlCanvas::stretched(const DrawCommand& c, const SpriteTextures::Texture& tex,
-                          const SDL_Rect& dst, bool antialias) {
-    if (dst.w <= 0 || dst.h <= 0 || tex.picture == nullptr) {
-        return;
-    }
-    SDL_Texture* composed = nineSlice(c, tex, dst.w, dst.h, antialias);
-    if (composed == nullptr) {
-        return;
-    }
-    SDL_SetTextureColorMod(composed, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
-    SDL_SetTextureAlphaMod(composed, AlphaByte(c.alpha));
-    SDL_RenderCopy(renderer_, composed, nullptr, &dst);
-}
-
-SDL_Texture* SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTextures::Texture& tex,
-                                  int width, int height, bool antialias) {
+SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTextures::Texture& tex,
+                                       int width, int height, bool antialias) {
     constexpr std::size_t kKept = 8;
     int scaleKey = SpriteTextures::ScaleKey(mapping_.scaleX());
     for (Stretch& st : stretches_) {
         if (st.sprite == c.sprite && st.frame == c.frame && st.scaleKey == scaleKey &&
             st.antialias == antialias && st.width == width && st.height == height) {
             st.lastUsed = frame_;
-            return st.texture;
+            return Placed{st.texture, st.id, st.opaque};
         }
     }
     if (stretches_.size() >= kKept) {
+        // The one drawn longest ago goes, unless every one is on screen in this frame.
         auto oldest = std::min_element(
             stretches_.begin(), stretches_.end(),
             [](const Stretch& a, const Stretch& b) { return a.lastUsed < b.lastUsed; });
-        SDL_DestroyTexture(oldest->texture);
-        stretches_.erase(oldest);
+        if (oldest->lastUsed != frame_) {
+            SDL_DestroyTexture(oldest->texture);
+            stretches_.erase(oldest);
+        }
     }
     const SpriteInfo* info = assets_.sprite(c.sprite);
     int srcCorner = static_cast<int>(std::lround(info->nineSlice * tex.scale));
     int dstCorner = static_cast<int>(std::lround(info->nineSlice * mapping_.scaleX()));
     Image img = ComposeNineSlice(*tex.picture, srcCorner, width, height, dstCorner);
-    SDL_Texture* texture = MakeTexture(renderer_, img, SDL_Rect{0, 0, width, height});
-    if (texture != nullptr) {
-        stretches_.push_back(
-            Stretch{c.sprite, c.frame, scaleKey, antialias, width, height, texture, frame_});
+    SDL_Rect whole{0, 0, width, height};
+    bool opaque = FullyOpaque(img, whole);
+    SDL_Texture* texture =
+        MakeTexture(renderer_, img, whole, opaque ? formats_.opaque : formats_.alpha, opaque);
+    if (texture == nullptr) {
+        return Placed{nullptr, 0, false};
     }
-    return texture;
-}
-
-void SdlCanvas::rect(const DrawCommand& c) {
-    Uint8 alpha = AlphaByte(c.alpha);
-    if (hidden_ || alpha == 0 || !Finite(c.x, c.y, c.x2, c.y2)) {
-        return;
-    }
-    SDL_Rect dst = Span(mapping_.toOutputX(c.x), mapping_.toOutputY(c.y), mapping_.toOutputX(c.x2),
-                        mapping_.toOutputY(c.y2));
-    if (dst.w <= 0 || dst.h <= 0) {
-        return;
-    }
-    if (fillRects_ || white_ == nullptr) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Channel(c.color.r), Channel(c.color.g),
-                               Channel(c.color.b), alpha);
-        SDL_RenderFillRect(renderer_, &dst);
-        return;
-    }
-    SDL_SetTextureColorMod(white_, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
-    SDL_SetTextureAlphaMod(white_, alpha);
-    // Unscaled copies: the cheapest way to fill with a blend on every renderer.
-    for (int y = dst.y; y < dst.y + dst.h; y += kWhiteSide) {
-        for (int x = dst.x; x < dst.x + dst.w; x += kWhiteSide) {
-            int w = std::min(kWhiteSide, dst.x + dst.w - x);
-            int h = std::min(kWhiteSide, dst.y + dst.h - y);
-            SDL_Rect src{0, 0, w, h};
-            SDL_Rect part{x, y, w, h};
-            SDL_RenderCopy(renderer_, white_, &src, &part);
-        }
-    }
+    std::uint64_t id = ids_.next();
+    stretches_.push_back(Stretch{c.sprite, c.frame, scaleKey, antialias, width, height, opaque,
+                                 texture, id, frame_});
+    return Placed{texture, id, opaque};
 }
 
 void SdlCanvas::text(const DrawCommand& c) {
@@ -308,9 +429,67 @@ void SdlCanvas::text(const DrawCommand& c) {
     }
     SDL_Rect dst{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), tex.width,
                  tex.height};
-    SDL_SetTextureColorMod(tex.texture, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
-    SDL_SetTextureAlphaMod(tex.texture, alpha);
-    SDL_RenderCopy(renderer_, tex.texture, nullptr, &dst);
+    copy(Placed{tex.texture, tex.id, false}, SDL_Rect{0, 0, tex.width, tex.height}, dst, c.color,
+         alpha, SDL_FLIP_NONE);
+}
+
+// --- drawing --------------------------------------------------------------------------------
+
+void SdlCanvas::render(const std::vector<CanvasItem>& items, const DirtyRegion& dirty) {
+    for (const SDL_Rect& area : dirty.rects()) {
+        // What lies under the last opaque item that covers the whole area is never seen.
+        std::size_t first = 0;
+        for (std::size_t i = items.size(); i-- > 0;) {
+            if (items[i].covers(area)) {
+                first = i;
+                break;
+            }
+        }
+        for (std::size_t i = first; i < items.size(); ++i) {
+            const CanvasItem& item = items[i];
+            SDL_Rect touched;
+            SDL_Rect clip;
+            if (Intersect(item.bounds(), area, &touched) && Intersect(item.clip, area, &clip)) {
+                issue(item, clip);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::issue(const CanvasItem& item, const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (item.kind == CanvasItem::Kind::Copy) {
+        SDL_SetTextureBlendMode(item.texture, item.blend);
+        SDL_SetTextureColorMod(item.texture, item.r, item.g, item.b);
+        SDL_SetTextureAlphaMod(item.texture, item.a);
+        if (item.flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(renderer_, item.texture, &item.src, &item.dst);
+        } else {
+            SDL_RenderCopyEx(renderer_, item.texture, &item.src, &item.dst, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(item.flip));
+        }
+        return;
+    }
+    if (software_ || white_ == nullptr || item.blend == SDL_BLENDMODE_NONE) {
+        SDL_SetRenderDrawBlendMode(renderer_, item.blend);
+        SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
+        SDL_RenderFillRect(renderer_, &item.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(white_, item.r, item.g, item.b);
+    SDL_SetTextureAlphaMod(white_, item.a);
+    // Unscaled copies: the cheapest way to fill with a blend on the accelerated renderers.
+    const SDL_Rect& dst = item.dst;
+    for (int y = dst.y; y < dst.y + dst.h; y += kWhiteSide) {
+        for (int x = dst.x; x < dst.x + dst.w; x += kWhiteSide) {
+            int w = std::min(kWhiteSide, dst.x + dst.w - x);
+            int h = std::min(kWhiteSide, dst.y + dst.h - y);
+            SDL_Rect src{0, 0, w, h};
+            SDL_Rect part{x, y, w, h};
+            SDL_RenderCopy(renderer_, white_, &src, &part);
+        }
+    }
 }
 
 }  // namespace tessera

@@ -38,6 +38,25 @@ bool OpenGlRunsOnTheCpu() {
            renderer.find("Software Rasterizer") != std::string::npos;
 }
 
+// Window events after which what the window shows is lost or in doubt: the next frame is drawn
+// whole and shown even when the game's picture did not change.
+bool RepaintsWindow(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
@@ -121,7 +140,26 @@ SdlWindowBackend::~SdlWindowBackend() {
 void SdlWindowBackend::attach(Runtime& rt) {
     rt_ = &rt;
     log_ = &rt.log();
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, rt.assets(), rt.log(), FontFolders(dataDir_));
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, rt.assets(), rt.log(), FontFolders(dataDir_),
+                                          SDL_GetWindowPixelFormat(window_));
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL's software renderer draws into the window's surface, which keeps its pixels; the
+    // accelerated ones draw into back buffers that are lost with every present.
+    canvas_->setOutputKeepsPixels(software_);
+    if (software_) {
+        canvas_->setPixelMover([this](const FrameShift& shift) {
+            SDL_Surface* surface = SDL_GetWindowSurface(window_);
+            if (surface == nullptr || surface->format->BytesPerPixel != 4 ||
+                SDL_LockSurface(surface) != 0) {
+                return false;
+            }
+            ShiftPixels(surface, shift);
+            SDL_UnlockSurface(surface);
+            return true;
+        });
+    }
 }
 
 int SdlWindowBackend::Watch(void* self, SDL_Event* e) {
@@ -194,6 +232,8 @@ void SdlWindowBackend::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 quit_ = true;
+            } else if (RepaintsWindow(e.window.event)) {
+                repaint_ = true;
             }
             break;
         case SDL_KEYDOWN:
@@ -332,9 +372,31 @@ void SdlWindowBackend::present(const Runtime& rt) {
         trace_.record(frameScreen_, false);
         return;  // nothing to see: save the drawing
     }
-    canvas_->draw(rt.drawList(), outputSize());
+    if (repaint_) {
+        repaint_ = false;
+        canvas_->invalidate();
+    }
+    // A frame whose picture did not change shows nothing new: the window keeps the last one.
+    const DirtyRegion& dirty = canvas_->draw(rt.drawList(), outputSize());
+    bool changed = !dirty.empty();
+    if (changed) {
+        show(dirty);
+    }
+    trace_.record(frameScreen_, changed);
+}
+
+// The software renderer draws into the window's surface: only the rectangles that changed are
+// sent to the screen. The accelerated renderers show whole back buffers.
+void SdlWindowBackend::show(const DirtyRegion& dirty) {
+    if (software_ && !dirty.whole()) {
+        const std::vector<SDL_Rect>& rects = dirty.rects();
+        if (SDL_RenderFlush(renderer_) == 0 &&
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) ==
+                0) {
+            return;
+        }
+    }
     SDL_RenderPresent(renderer_);
-    trace_.record(frameScreen_, true);
 }
 
 void SdlWindowBackend::waitForNextFrame() {
@@ -348,6 +410,7 @@ bool SdlWindowBackend::saveScreenshot(const Runtime& rt, const std::string& path
         return false;
     }
     Size out = outputSize();
+    canvas_->invalidate();  // a back buffer may have been lost with the last present
     canvas_->draw(rt.drawList(), out);
     Image img(out.width, out.height);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),

@@ -14,6 +14,7 @@
 
 namespace tessera {
 
+class DirtyRegion;
 class SdlCanvas;
 class Log;
 class SoundPlayer;
@@ -56,6 +57,7 @@ class SdlWindowBackend : public Backend {
     Size outputSize() const;
     Size fitToMonitor(Size size) const;
     void mapPointer(const Runtime& rt, double wx, double wy, double* vx, double* vy) const;
+    void show(const DirtyRegion& dirty);
     bool paused() const;
     std::string pauseReasons() const;
     static int Watch(void* self, SDL_Event* e);
@@ -81,6 +83,8 @@ class SdlWindowBackend : public Backend {
     bool fingerDown_ = false;
     bool quit_ = false;
     bool wasPaused_ = false;
+    bool repaint_ = true;    // the window's pixels are lost or in doubt
+    bool software_ = false;  // SDL's software renderer, drawing into the window's surface
     // Written by the event watch, which may run on another thread.
     std::atomic<bool> minimised_{false};
     std::atomic<bool> hidden_{false};

@@ -79,7 +79,8 @@ struct SoftwareRasterizer::Impl {
             release();
             return false;
         }
-        canvas = std::make_unique<SdlCanvas>(renderer, a, log, fontFolders);
+        canvas =
+            std::make_unique<SdlCanvas>(renderer, a, log, fontFolders, surface->format->format);
         assets = &a;
         size = s;
         return true;
@@ -100,6 +101,7 @@ bool SoftwareRasterizer::draw(const DrawList& list, const AssetRegistry& assets,
     if (!impl_->ensure(assets, output, error)) {
         return false;
     }
+    impl_->canvas->invalidate();  // a picture of its own, whatever was drawn before
     impl_->canvas->draw(list, output);
     SDL_RenderPresent(impl_->renderer);
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "runtime/Image.hpp"
 
@@ -11,11 +12,77 @@ namespace {
 
 constexpr std::size_t kScalesKept = 3;
 constexpr int kMaxTextureSide = 8192;
+// Pictures are cut when the sprite and its painted part are at least this large: smaller ones
+// cost little either way, and stay whole so that they can be tinted once.
+constexpr int kCutSpriteArea = 64 * 64;
+constexpr int kCutPartArea = 128 * 128;
+constexpr int kTile = 16;
+// Animations of this many frames share the tiles their frames have in common.
+constexpr int kSharedFrames = 8;
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const AssetRegistry& assets)
-    : renderer_(renderer), assets_(assets) {}
+PaintedFrame PaintedFrame::Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
+                                 const PiecePlan* plan) {
+    PaintedFrame out;
+    int w = std::clamp(static_cast<int>(std::lround(info.width * scale)), 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(std::lround(info.height * scale)), 1, kMaxTextureSide);
+    auto img = std::make_shared<Image>(w, h);
+    if (info.paint) {
+        info.paint(*img, PaintRequest{frame, scale, antialias});
+    }
+    if (img->width != w || img->height != h ||
+        img->rgba.size() != static_cast<std::size_t>(w) * h * 4) {
+        return out;  // a painter that changed the picture's size paints nothing
+    }
+    out.width = w;
+    out.height = h;
+    out.scale = static_cast<double>(w) / info.width;
+    out.part = info.nineSlice > 0 ? SDL_Rect{0, 0, w, h} : OpaquePart(*img);
+    out.opaque = out.part.w > 0 && FullyOpaque(*img, out.part);
+    if (plan != nullptr && !out.opaque && out.part.w * out.part.h >= kCutPartArea) {
+        out.cut = true;
+        out.pieces = CutPicture(*img, out.part, *plan);
+    }
+    out.image = std::move(img);
+    return out;
+}
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const AssetRegistry& assets, TextureIds& ids,
+                               TextureFormats formats)
+    : renderer_(renderer), assets_(assets), ids_(ids), formats_(formats) {
+    SDL_RendererInfo info;
+    cuts_ = CanCut(formats.alpha, formats.opaque) && SDL_GetRendererInfo(renderer, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    plan_.tile = kTile;
+    plan_.alpha = formats.alpha;
+    plan_.opaque = formats.opaque;
+    sharedPlan_ = plan_;
+    sharedPlan_.share = true;
+}
+
+const PiecePlan* SpriteTextures::planFor(const SpriteInfo& info) const {
+    if (!cuts_ || info.nineSlice > 0 || info.width * info.height < kCutSpriteArea) {
+        return nullptr;
+    }
+    return info.frameCount >= kSharedFrames ? &sharedPlan_ : &plan_;
+}
+
+PieceStore& SpriteTextures::pieceStore(int scaleKey) {
+    std::unique_ptr<PieceStore>& store = pieceStores_[scaleKey];
+    if (store == nullptr) {
+        store = std::make_unique<PieceStore>(renderer_, ids_, formats_);
+    }
+    return *store;
+}
+
+std::size_t SpriteTextures::pieceBytes() const {
+    std::size_t sum = 0;
+    for (const auto& [key, store] : pieceStores_) {
+        sum += store->bytes();
+    }
+    return sum;
+}
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [key, tex] : textures_) {
@@ -35,13 +102,24 @@ int SpriteTextures::ScaleKey(double scale) {
 }
 
 void SpriteTextures::noteScale(int scaleKey) {
+    if (usedThisFrame_.empty() || usedThisFrame_.front() != scaleKey) {
+        std::erase(usedThisFrame_, scaleKey);
+        usedThisFrame_.push_front(scaleKey);
+    }
     if (!recentScales_.empty() && recentScales_.front() == scaleKey) {
         return;
     }
     std::erase(recentScales_, scaleKey);
     recentScales_.push_front(scaleKey);
+}
+
+void SpriteTextures::endFrame() {
     while (recentScales_.size() > kScalesKept) {
         int dropped = recentScales_.back();
+        if (std::find(usedThisFrame_.begin(), usedThisFrame_.end(), dropped) !=
+            usedThisFrame_.end()) {
+            break;  // still on screen: dropped once it is not
+        }
         recentScales_.pop_back();
         std::erase_if(textures_, [dropped](auto& entry) {
             if (entry.first.scaleKey != dropped) {
@@ -50,53 +128,113 @@ void SpriteTextures::noteScale(int scaleKey) {
             SDL_DestroyTexture(entry.second.texture);
             return true;
         });
+        pieceStores_.erase(dropped);
     }
+    usedThisFrame_.clear();
 }
 
-SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double scale,
-                                            bool antialias) {
+const SpriteInfo* SpriteTextures::keyFor(SpriteId sprite, int frame, double scale, bool antialias,
+                                         Key* key) const {
     const SpriteInfo* info = assets_.sprite(sprite);
     if (info == nullptr || info->width <= 0 || info->height <= 0) {
-        return {};
+        return nullptr;
     }
     int frames = std::max(1, info->frameCount);
     frame = ((frame % frames) + frames) % frames;
     bool aa = info->vector ? antialias : true;
-    int scaleKey = ScaleKey(scale);
-    noteScale(scaleKey);
-    Key key{sprite, frame, scaleKey, aa};
+    *key = Key{sprite, frame, ScaleKey(scale), aa};
+    return info;
+}
+
+SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double scale,
+                                            bool antialias) {
+    Key key{};
+    const SpriteInfo* info = keyFor(sprite, frame, scale, antialias, &key);
+    if (info == nullptr) {
+        return {};
+    }
+    noteScale(key.scaleKey);
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         return it->second;
     }
-    Texture tex = paint(*info, frame, scaleKey / 64.0, aa);
+    Texture tex = upload(*info, key.scaleKey,
+                         PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey),
+                                             key.antialias, planFor(*info)));
     textures_.emplace(key, tex);
     return tex;
 }
 
-SpriteTextures::Texture SpriteTextures::paint(const SpriteInfo& info, int frame, double scale,
-                                              bool antialias) {
-    int w = std::clamp(static_cast<int>(std::lround(info.width * scale)), 1, kMaxTextureSide);
-    int h = std::clamp(static_cast<int>(std::lround(info.height * scale)), 1, kMaxTextureSide);
-    auto img = std::make_shared<Image>(w, h);
-    if (info.paint) {
-        info.paint(*img, PaintRequest{frame, scale, antialias});
+bool SpriteTextures::has(SpriteId sprite, int frame, double scale, bool antialias) const {
+    Key key{};
+    return keyFor(sprite, frame, scale, antialias, &key) != nullptr && textures_.count(key) > 0;
+}
+
+void SpriteTextures::adopt(SpriteId sprite, int frame, double scale, bool antialias,
+                           PaintedFrame painted) {
+    Key key{};
+    const SpriteInfo* info = keyFor(sprite, frame, scale, antialias, &key);
+    if (info == nullptr || textures_.count(key) > 0) {
+        return;
     }
-    if (img->width != w || img->height != h ||
-        img->rgba.size() != static_cast<std::size_t>(w) * h * 4) {
-        return {};  // a painter that changed the picture's size paints nothing
+    noteScale(key.scaleKey);
+    textures_.emplace(key, upload(*info, key.scaleKey, std::move(painted)));
+}
+
+// Makes the textures of a cut picture's pieces. Null when one cannot be made: the picture is
+// then made one texture.
+std::shared_ptr<const std::vector<SpriteTextures::Piece>> SpriteTextures::place(
+    int scaleKey, const PaintedFrame& painted) {
+    auto pieces = std::make_shared<std::vector<Piece>>();
+    PieceStore& store = pieceStore(scaleKey);
+    pieces->reserve(painted.pieces.size());
+    for (const PicturePiece& p : painted.pieces) {
+        Piece piece;
+        piece.kind = p.kind;
+        piece.alpha = p.alpha;
+        piece.r = p.r;
+        piece.g = p.g;
+        piece.b = p.b;
+        piece.at = SDL_Rect{p.at.x - painted.part.x, p.at.y - painted.part.y, p.at.w, p.at.h};
+        if (p.kind != PicturePiece::Kind::Fill) {
+            piece.slot = store.store(p.kind != PicturePiece::Kind::Mixed, p.at.w, p.at.h,
+                                     p.pixels.data(), p.shared ? p.hash : nullptr);
+            if (piece.slot.texture == nullptr) {
+                return nullptr;
+            }
+        }
+        pieces->push_back(piece);
     }
+    return pieces;
+}
+
+SpriteTextures::Texture SpriteTextures::upload(const SpriteInfo& info, int scaleKey,
+                                               PaintedFrame painted) {
     Texture tex;
-    tex.width = w;
-    tex.height = h;
-    tex.scale = static_cast<double>(w) / info.width;
-    tex.part = info.nineSlice > 0 ? SDL_Rect{0, 0, w, h} : OpaquePart(*img);
+    if (painted.image == nullptr) {
+        return tex;
+    }
+    tex.width = painted.width;
+    tex.height = painted.height;
+    tex.scale = painted.scale;
+    tex.part = painted.part;
+    tex.opaque = painted.opaque;
     if (tex.part.w <= 0 || tex.part.h <= 0) {
         return tex;
     }
-    tex.texture = MakeTexture(renderer_, *img, tex.part);
+    if (painted.cut) {
+        tex.pieces = place(scaleKey, painted);
+        if (tex.pieces != nullptr) {
+            return tex;
+        }
+    }
+    tex.texture = MakeTexture(renderer_, *painted.image, tex.part,
+                              tex.opaque ? formats_.opaque : formats_.alpha, tex.opaque);
+    if (tex.texture != nullptr) {
+        tex.id = ids_.next();
+    }
     if (info.nineSlice > 0) {
-        tex.picture = std::move(img);
+        tex.picture = std::move(painted.image);
     }
     return tex;
 }
@@ -123,19 +261,34 @@ SDL_Rect OpaquePart(const Image& img) {
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part) {
-    auto* pixels = const_cast<std::uint8_t*>(img.pixel(part.x, part.y));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels, part.w, part.h, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
+bool FullyOpaque(const Image& img, const SDL_Rect& part) {
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const std::uint8_t* row = img.pixel(part.x, y);
+        for (int x = 0; x < part.w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part,
+                         Uint32 format, bool opaque) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+    if (texture == nullptr) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(part.w) * part.h * 4);
+    if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, img.pixel(part.x, part.y),
+                          img.width * 4, format, pixels.data(), part.w * 4) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), part.w * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
     }
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 

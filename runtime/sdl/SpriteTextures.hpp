@@ -2,43 +2,93 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
-#include "runtime/Image.hpp"
-
 #include "runtime/Assets.hpp"
+#include "runtime/Image.hpp"
+#include "runtime/sdl/CanvasItem.hpp"
+#include "runtime/sdl/PictureTiles.hpp"
+#include "runtime/sdl/PieceStore.hpp"
 
 namespace tessera {
+
+// A sprite frame painted at a scale, not yet a texture. Painting needs no renderer, so it may
+// happen on any thread.
+struct PaintedFrame {
+    int width = 0;  // the whole painted picture
+    int height = 0;
+    double scale = 1;
+    SDL_Rect part{0, 0, 0, 0};  // the part that is not clear
+    bool opaque = false;        // every pixel of the part is fully opaque
+    std::shared_ptr<Image> image;
+    bool cut = false;  // large pictures are cut into pieces (below) instead of one texture
+    std::vector<PicturePiece> pieces;
+
+    // Null image: an unknown sprite or a painter that changed the picture's size. With a plan,
+    // a picture large enough is cut.
+    static PaintedFrame Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
+                              const PiecePlan* plan = nullptr);
+};
 
 // Sprite frames painted by their painters at the output scale, one texture per sprite, frame,
 // scale and anti-aliasing switch. Only a few scales are kept: a window resized to a new scale
 // drops the textures of the scale that was used longest ago.
 class SpriteTextures {
   public:
-    SpriteTextures(SDL_Renderer* renderer, const AssetRegistry& assets);
+    SpriteTextures(SDL_Renderer* renderer, const AssetRegistry& assets, TextureIds& ids,
+                   TextureFormats formats);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+    // A piece of a cut picture, with its texture.
+    struct Piece {
+        PicturePiece::Kind kind = PicturePiece::Kind::Mixed;
+        Uint8 alpha = 255;  // Uniform
+        Uint8 r = 0;        // Fill
+        Uint8 g = 0;
+        Uint8 b = 0;
+        SDL_Rect at{0, 0, 0, 0};  // from the part's top-left corner
+        PieceStore::Slot slot;
+    };
+
     struct Texture {
         SDL_Texture* texture = nullptr;  // null: nothing to draw (unknown or fully clear)
+        std::uint64_t id = 0;            // the texture's serial number
         int width = 0;                   // the whole painted picture
         int height = 0;
         double scale = 1;  // picture pixels per sprite pixel
         // The part of the picture that the texture holds: clear margins are cut off, so that
         // drawing never blends pixels that change nothing.
         SDL_Rect part{0, 0, 0, 0};
+        bool opaque = false;  // drawn without blending at full alpha
         // Nine-slice sprites keep their picture, to be stretched into new sizes.
         std::shared_ptr<const Image> picture;
+        // A cut picture: these pieces instead of one texture.
+        std::shared_ptr<const std::vector<Piece>> pieces;
+
+        bool drawable() const { return texture != nullptr || pieces != nullptr; }
     };
     // The frame's texture, painted now if it is not ready. Null texture for an unknown sprite.
     Texture get(SpriteId sprite, int frame, double scale, bool antialias);
+    // Whether the frame's texture is ready, and makes one of a frame painted elsewhere.
+    bool has(SpriteId sprite, int frame, double scale, bool antialias) const;
+    void adopt(SpriteId sprite, int frame, double scale, bool antialias, PaintedFrame painted);
+    // How a frame of this sprite is to be cut; null: it stays one texture.
+    const PiecePlan* planFor(const SpriteInfo& info) const;
+    // Bytes of the pieces' textures.
+    std::size_t pieceBytes() const;
     int count() const { return static_cast<int>(textures_.size()); }
+    // Drops the textures of scales beyond the few kept, unless this frame used them.
+    void endFrame();
 
     // Scales are kept in steps of 1/64.
     static int ScaleKey(double scale);
+    static double KeyScale(int scaleKey) { return scaleKey / 64.0; }
 
   private:
     struct Key {
@@ -52,18 +102,34 @@ class SpriteTextures {
         std::size_t operator()(const Key& k) const;
     };
 
-    Texture paint(const SpriteInfo& info, int frame, double scale, bool antialias);
+    // Null when the sprite is unknown; the frame folded into its range.
+    const SpriteInfo* keyFor(SpriteId sprite, int frame, double scale, bool antialias,
+                             Key* key) const;
+    Texture upload(const SpriteInfo& info, int scaleKey, PaintedFrame painted);
+    std::shared_ptr<const std::vector<Piece>> place(int scaleKey, const PaintedFrame& painted);
+    PieceStore& pieceStore(int scaleKey);
     void noteScale(int scaleKey);
 
     SDL_Renderer* renderer_;
     const AssetRegistry& assets_;
+    TextureIds& ids_;
+    TextureFormats formats_;
     std::unordered_map<Key, Texture, KeyHash> textures_;
-    std::deque<int> recentScales_;  // most recent first
+    bool cuts_ = false;  // pictures are cut for this renderer's formats
+    PiecePlan plan_;
+    PiecePlan sharedPlan_;
+    std::map<int, std::unique_ptr<PieceStore>> pieceStores_;  // by scale
+    std::deque<int> recentScales_;                            // most recent first
+    std::deque<int> usedThisFrame_;
 };
 
 // The smallest rectangle that holds every pixel that is not fully clear (empty if none is).
 SDL_Rect OpaquePart(const Image& img);
-// A texture of one part of a picture, blended and smoothly scaled when drawn.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part);
+// Whether every pixel of a part of a picture is fully opaque.
+bool FullyOpaque(const Image& img, const SDL_Rect& part);
+// A texture of one part of a picture in a pixel format, smoothly scaled when drawn; blended
+// unless it is opaque.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part,
+                         Uint32 format, bool opaque);
 
 }  // namespace tessera

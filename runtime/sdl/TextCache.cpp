@@ -13,13 +13,20 @@ constexpr int kMaxPixelSize = 1024;
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Log& log, std::vector<std::string> fontFolders)
-    : renderer_(renderer), log_(log), folders_(std::move(fontFolders)) {
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) {
-        log_.write(std::string("Text cannot be drawn: SDL_ttf does not start (") + TTF_GetError() +
-                   ")");
+TextCache::TextCache(SDL_Renderer* renderer, Log& log, TextureIds& ids,
+                     std::vector<std::string> fontFolders)
+    : renderer_(renderer), log_(log), ids_(ids), folders_(std::move(fontFolders)) {}
+
+bool TextCache::startTtf() {
+    if (!ttfTried_) {
+        ttfTried_ = true;
+        ttfReady_ = TTF_Init() == 0;
+        if (!ttfReady_) {
+            log_.write(std::string("Text cannot be drawn: SDL_ttf does not start (") +
+                       TTF_GetError() + ")");
+        }
     }
+    return ttfReady_;
 }
 
 TextCache::~TextCache() {
@@ -68,7 +75,7 @@ TTF_Font* TextCache::font(bool bold, int pixelSize) {
 }
 
 TextCache::Texture TextCache::get(const FontInfo& info, int pixelSize, const std::string& text) {
-    if (!ttfReady_ || text.empty() || pixelSize <= 0 || pixelSize > kMaxPixelSize) {
+    if (text.empty() || pixelSize <= 0 || pixelSize > kMaxPixelSize || !startTtf()) {
         return {};
     }
     Key key{info.bold, pixelSize, text};
@@ -88,6 +95,7 @@ TextCache::Texture TextCache::get(const FontInfo& info, int pixelSize, const std
             SDL_FreeSurface(s);
             if (tex.texture != nullptr) {
                 SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+                tex.id = ids_.next();
             }
         }
     }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace tessera {
+
+// One drawing operation of a frame, laid out in output pixels: everything that decides the
+// pixels it leaves, so that two equal items draw the same picture.
+struct CanvasItem {
+    enum class Kind : std::uint8_t { Fill, Copy };
+
+    Kind kind = Kind::Fill;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    std::uint8_t flip = SDL_FLIP_NONE;  // Copy: SDL_RendererFlip
+    Uint8 r = 0;                        // Fill: the colour; Copy: the colour modulation
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 255;         // Fill: the colour's alpha; Copy: the alpha modulation
+    SDL_Rect clip{};       // the view's port in the output; nothing is drawn outside it
+    SDL_Rect dst{};        // where it draws
+    SDL_Rect src{};        // Copy: the part of the texture
+    std::uint64_t id = 0;  // Copy: the texture's serial number (never reused in a run)
+    SDL_Texture* texture = nullptr;
+
+    // The output pixels it may change.
+    SDL_Rect bounds() const;
+    // Unscaled and unflipped: drawn under any clip it gives exactly the pixels it gives whole.
+    bool exact() const;
+    // Leaves every pixel of `area` opaque, whatever was under it.
+    bool covers(const SDL_Rect& area) const;
+    bool operator==(const CanvasItem& o) const;
+};
+
+// Serial numbers of textures: a number is never given twice in a run, so that a frame's items
+// tell a new picture from an old one, even one made at the same address.
+class TextureIds {
+  public:
+    std::uint64_t next() { return ++last_; }
+
+  private:
+    std::uint64_t last_ = 0;
+};
+
+// The pixel formats textures are made in: the output's own channel order, so that drawing them
+// needs no reordering; opaque pictures without an alpha channel, so that they are copied.
+struct TextureFormats {
+    Uint32 alpha = SDL_PIXELFORMAT_ARGB8888;
+    Uint32 opaque = SDL_PIXELFORMAT_RGB888;
+
+    static TextureFormats ForOutput(Uint32 outputFormat);
+};
+
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out);
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b);
+inline long long Area(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
+}  // namespace tessera

@@ -1,0 +1,157 @@
+#include "runtime/sdl/DirtyRegion.hpp"
+
+#include <algorithm>
+
+namespace tessera {
+
+namespace {
+
+constexpr std::size_t kMaxRects = 12;
+// Beyond this share of the output, one whole repaint is cheaper than many pieces.
+constexpr double kWholeShare = 0.6;
+
+// Two rectangles are drawn as one when their union wastes little.
+bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
+    long long apart = Area(a) + Area(b);
+    return Area(Union(a, b)) <= apart + std::max(4096LL, apart / 4);
+}
+
+}  // namespace
+
+void DirtyRegion::reset(Size output) {
+    output_ = SDL_Rect{0, 0, output.width, output.height};
+    rects_.clear();
+    whole_ = false;
+}
+
+void DirtyRegion::addAll() {
+    rects_.assign(1, output_);
+    whole_ = true;
+}
+
+void DirtyRegion::add(const SDL_Rect& r) {
+    SDL_Rect part;
+    if (whole_ || !Intersect(r, output_, &part)) {
+        return;
+    }
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (auto it = rects_.begin(); it != rects_.end(); ++it) {
+            if (WorthMerging(*it, part)) {
+                part = Union(*it, part);
+                rects_.erase(it);
+                merged = true;
+                break;
+            }
+        }
+    }
+    rects_.push_back(part);
+    if (rects_.size() > kMaxRects) {
+        collapse();
+    }
+    if (area() > kWholeShare * Area(output_)) {
+        addAll();
+    }
+}
+
+void DirtyRegion::collapse() {
+    SDL_Rect all{0, 0, 0, 0};
+    for (const SDL_Rect& r : rects_) {
+        all = Union(all, r);
+    }
+    rects_.assign(1, all);
+}
+
+bool DirtyRegion::intersects(const SDL_Rect& r) const {
+    SDL_Rect part;
+    return std::any_of(rects_.begin(), rects_.end(),
+                       [&](const SDL_Rect& d) { return Intersect(d, r, &part); });
+}
+
+bool DirtyRegion::covers(const SDL_Rect& r) const {
+    return std::any_of(rects_.begin(), rects_.end(),
+                       [&](const SDL_Rect& d) { return Contains(d, r); });
+}
+
+long long DirtyRegion::area() const {
+    long long sum = 0;
+    for (const SDL_Rect& r : rects_) {
+        sum += Area(r);
+    }
+    return sum;
+}
+
+void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
+                 DirtyRegion& dirty) {
+    if (before.empty()) {
+        dirty.addAll();
+        return;
+    }
+    // Walks both frames in order, matching equal items; an item that came or went is found by
+    // looking a few items ahead. Every item left unmatched is marked, in both frames.
+    constexpr std::size_t kLookAhead = 16;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() || j < now.size()) {
+        if (dirty.whole()) {
+            return;
+        }
+        if (i < before.size() && j < now.size() && before[i] == now[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t came = 0;  // items of `now` before the next match of before[i]
+        std::size_t went = 0;  // items of `before` before the next match of now[j]
+        for (std::size_t k = 1; k <= kLookAhead; ++k) {
+            if (came == 0 && i < before.size() && j + k < now.size() && before[i] == now[j + k]) {
+                came = k;
+            }
+            if (went == 0 && j < now.size() && i + k < before.size() && before[i + k] == now[j]) {
+                went = k;
+            }
+        }
+        if (came != 0 && (went == 0 || came <= went)) {
+            for (std::size_t k = 0; k < came; ++k) {
+                dirty.add(now[j + k].bounds());
+            }
+            j += came;
+        } else if (went != 0) {
+            for (std::size_t k = 0; k < went; ++k) {
+                dirty.add(before[i + k].bounds());
+            }
+            i += went;
+        } else {
+            if (i < before.size()) {
+                dirty.add(before[i++].bounds());
+            }
+            if (j < now.size()) {
+                dirty.add(now[j++].bounds());
+            }
+        }
+    }
+}
+
+void WidenForInexactItems(const std::vector<CanvasItem>& items, DirtyRegion& dirty) {
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        bool widened = false;
+        for (const CanvasItem& item : items) {
+            if (item.exact() || dirty.whole()) {
+                continue;
+            }
+            SDL_Rect b = item.bounds();
+            if (b.w > 0 && dirty.intersects(b) && !dirty.covers(b)) {
+                dirty.add(b);
+                widened = true;
+            }
+        }
+        if (!widened) {
+            return;
+        }
+    }
+    dirty.addAll();
+}
+
+}  // namespace tessera

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "runtime/Types.hpp"
+#include "runtime/sdl/CanvasItem.hpp"
+
+namespace tessera {
+
+// The parts of the output that a frame repaints: a few rectangles, merged where that costs
+// little more than keeping them apart, and the whole output once they would cover most of it.
+class DirtyRegion {
+  public:
+    void reset(Size output);
+    void add(const SDL_Rect& r);
+    void addAll();
+
+    bool empty() const { return rects_.empty(); }
+    bool whole() const { return whole_; }
+    const std::vector<SDL_Rect>& rects() const { return rects_; }
+    bool intersects(const SDL_Rect& r) const;
+    // True when one of the rectangles holds all of `r`.
+    bool covers(const SDL_Rect& r) const;
+    long long area() const;
+
+  private:
+    void collapse();
+
+    SDL_Rect output_{0, 0, 0, 0};
+    std::vector<SDL_Rect> rects_;
+    bool whole_ = false;
+};
+
+// Marks what changed from one frame's items to the next: the items of either frame that are not
+// matched, in order, by an equal item of the other. What lies outside the marks is drawn by the
+// same items in the same order.
+void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
+                 DirtyRegion& dirty);
+
+// A scaled or flipped item samples its picture differently when it is drawn cut by a clip, so
+// one that a dirty rectangle cuts is repainted whole.
+void WidenForInexactItems(const std::vector<CanvasItem>& items, DirtyRegion& dirty);
+
+}  // namespace tessera

@@ -63,15 +63,26 @@ void DirtyRegion::collapse() {
     rects_.assign(1, all);
 }
 
-bool DirtyRegion::intersects(const SDL_Rect& r) const {
+bool DirtyRegion::cuts(const SDL_Rect& r) const {
+    SDL_Rect inside;
     SDL_Rect part;
-    return std::any_of(rects_.begin(), rects_.end(),
-                       [&](const SDL_Rect& d) { return Intersect(d, r, &part); });
+    return Intersect(r, output_, &inside) &&
+           std::any_of(rects_.begin(), rects_.end(), [&](const SDL_Rect& d) {
+               return Intersect(d, inside, &part) && !Contains(d, inside);
+           });
 }
 
-bool DirtyRegion::covers(const SDL_Rect& r) const {
-    return std::any_of(rects_.begin(), rects_.end(),
-                       [&](const SDL_Rect& d) { return Contains(d, r); });
+void DirtyRegion::absorb(const SDL_Rect& r) {
+    SDL_Rect joined = r;
+    SDL_Rect part;
+    std::erase_if(rects_, [&](const SDL_Rect& d) {
+        if (!Intersect(d, r, &part)) {
+            return false;
+        }
+        joined = Union(joined, d);
+        return true;
+    });
+    add(joined);
 }
 
 long long DirtyRegion::area() const {
@@ -142,8 +153,8 @@ void WidenForInexactItems(const std::vector<CanvasItem>& items, DirtyRegion& dir
                 continue;
             }
             SDL_Rect b = item.bounds();
-            if (b.w > 0 && dirty.intersects(b) && !dirty.covers(b)) {
-                dirty.add(b);
+            if (b.w > 0 && dirty.cuts(b)) {
+                dirty.absorb(b);
                 widened = true;
             }
         }

@@ -20,9 +20,10 @@ class DirtyRegion {
     bool empty() const { return rects_.empty(); }
     bool whole() const { return whole_; }
     const std::vector<SDL_Rect>& rects() const { return rects_; }
-    bool intersects(const SDL_Rect& r) const;
-    // True when one of the rectangles holds all of `r`.
-    bool covers(const SDL_Rect& r) const;
+    // True when a rectangle holds part of `r` (within the output) but not all of it.
+    bool cuts(const SDL_Rect& r) const;
+    // Adds `r` joined with every rectangle it meets, so that none of them cuts it.
+    void absorb(const SDL_Rect& r);
     long long area() const;
 
   private:
@@ -40,7 +41,7 @@ void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
                  DirtyRegion& dirty);
 
 // A scaled or flipped item samples its picture differently when it is drawn cut by a clip, so
-// one that a dirty rectangle cuts is repainted whole.
+// every dirty rectangle that meets one is widened to hold all of it.
 void WidenForInexactItems(const std::vector<CanvasItem>& items, DirtyRegion& dirty);
 
 }  // namespace tessera

@@ -306,8 +306,8 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
         // Each size in use is composed once and then copied as it is.
         SDL_Rect dst = Span(ox0, oy0, ox1, oy1);
         if (dst.w > 0 && dst.h > 0 && tex.picture != nullptr) {
-            copy(nineSlice(c, tex, dst.w, dst.h, antialias), SDL_Rect{0, 0, dst.w, dst.h}, dst,
-                 c.color, alpha, SDL_FLIP_NONE);
+            copy(nineSlice(c, tex, dst.w, dst.h), SDL_Rect{0, 0, dst.w, dst.h}, dst, c.color, alpha,
+                 SDL_FLIP_NONE);
         }
         return;
     }
@@ -364,12 +364,12 @@ void SdlCanvas::pieces(const SpriteTextures::Texture& tex, const SDL_Rect& dst, 
 }
 
 SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTextures::Texture& tex,
-                                       int width, int height, bool antialias) {
+                                       int width, int height) {
     constexpr std::size_t kKept = 8;
     int scaleKey = SpriteTextures::ScaleKey(mapping_.scaleX());
     for (Stretch& st : stretches_) {
-        if (st.sprite == c.sprite && st.frame == c.frame && st.scaleKey == scaleKey &&
-            st.antialias == antialias && st.width == width && st.height == height) {
+        if (st.source == tex.id && st.scaleKey == scaleKey && st.width == width &&
+            st.height == height) {
             st.lastUsed = frame_;
             return Placed{st.texture, st.id, st.opaque};
         }
@@ -396,8 +396,7 @@ SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTexture
         return Placed{nullptr, 0, false};
     }
     std::uint64_t id = ids_.next();
-    stretches_.push_back(Stretch{c.sprite, c.frame, scaleKey, antialias, width, height, opaque,
-                                 texture, id, frame_});
+    stretches_.push_back(Stretch{tex.id, scaleKey, width, height, opaque, texture, id, frame_});
     return Placed{texture, id, opaque};
 }
 

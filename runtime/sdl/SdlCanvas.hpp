@@ -58,11 +58,12 @@ class SdlCanvas {
     const std::vector<CanvasItem>& items() const { return previous_; }
 
   private:
+    // A nine-slice picture composed at a size, from the texture of the sprite frame it was
+    // composed of: a sprite painted afresh (a window that settled at a new size) is composed
+    // again.
     struct Stretch {
-        SpriteId sprite;
-        int frame;
+        std::uint64_t source;
         int scaleKey;
-        bool antialias;
         int width;
         int height;
         bool opaque;
@@ -88,7 +89,7 @@ class SdlCanvas {
     void pieces(const SpriteTextures::Texture& tex, const SDL_Rect& dst, Color c, Uint8 alpha,
                 int flip);
     Placed nineSlice(const DrawCommand& c, const SpriteTextures::Texture& tex, int width,
-                     int height, bool antialias);
+                     int height);
     void markChanges(Size output);
     void render(const std::vector<CanvasItem>& items, const DirtyRegion& dirty);
     void issue(const CanvasItem& item, const SDL_Rect& clip);

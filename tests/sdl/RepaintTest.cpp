@@ -2,90 +2,16 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
-
 #include "runtime/Journal.hpp"
-#include "runtime/sdl/SdlCanvas.hpp"
+#include "tests/support/SurfaceScreen.hpp"
 #include "tests/support/TestGame.hpp"
 
 namespace tessera {
 namespace {
 
+using testing::FirstDifference;
+using testing::SurfaceScreen;
 using testing::TestGame;
-
-// A canvas on a surface of the window's format, as the window draws: each frame repaints only
-// what changed since the last.
-class Screen {
-  public:
-    Screen(const AssetRegistry& assets, Size size, Log& log) : size_(size) {
-        surface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888);
-        renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (renderer_ != nullptr) {
-            canvas_ = std::make_unique<SdlCanvas>(renderer_, assets, log, Fonts(),
-                                                  SDL_PIXELFORMAT_RGB888);
-            canvas_->setPixelMover([this](const FrameShift& shift) {
-                ShiftPixels(surface_, shift);
-                ++shifts_;
-                return true;
-            });
-        }
-    }
-    ~Screen() {
-        canvas_.reset();
-        if (renderer_ != nullptr) {
-            SDL_DestroyRenderer(renderer_);
-        }
-        if (surface_ != nullptr) {
-            SDL_FreeSurface(surface_);
-        }
-    }
-
-    bool ready() const { return canvas_ != nullptr; }
-    int shifts() const { return shifts_; }
-    SdlCanvas& canvas() { return *canvas_; }
-    // Draws a frame; with `whole`, as if nothing had been drawn before.
-    const DirtyRegion& draw(const DrawList& list, bool whole) {
-        if (whole) {
-            canvas_->invalidate();
-        }
-        const DirtyRegion& dirty = canvas_->draw(list, size_);
-        SDL_RenderFlush(renderer_);
-        return dirty;
-    }
-    // The first pixel where the two screens differ, or "".
-    std::string firstDifference(const Screen& other) const {
-        for (int y = 0; y < size_.height; ++y) {
-            const auto* a = static_cast<const Uint32*>(surface_->pixels) + y * surface_->pitch / 4;
-            const auto* b =
-                static_cast<const Uint32*>(other.surface_->pixels) + y * other.surface_->pitch / 4;
-            for (int x = 0; x < size_.width; ++x) {
-                if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF)) {
-                    std::ostringstream out;
-                    out << "(" << x << ", " << y << "): " << std::hex << (a[x] & 0xFFFFFF)
-                        << " repainted in parts, " << (b[x] & 0xFFFFFF) << " whole";
-                    return out.str();
-                }
-            }
-        }
-        return "";
-    }
-
-  private:
-    static std::vector<std::string> Fonts() {
-        const char* system = "/usr/share/fonts/truetype/dejavu";
-        return std::filesystem::exists(system) ? std::vector<std::string>{system}
-                                               : std::vector<std::string>{};
-    }
-
-    Size size_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlCanvas> canvas_;
-    int shifts_ = 0;
-};
 
 // Every frame of a walk through the game (the falling decoration, fades, the world list dragged
 // and flung, a level opened, a block carried over the others and let go) repainted in parts, or
@@ -99,8 +25,8 @@ TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
     Log log(journal);
     log.setQuiet(true);
     const Size size{480, 854};
-    Screen parts(g.rt().assets(), size, log);
-    Screen whole(g.rt().assets(), size, log);
+    SurfaceScreen parts(g.rt().assets(), size, log);
+    SurfaceScreen whole(g.rt().assets(), size, log);
     ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
 
     std::vector<std::string> steps;
@@ -140,7 +66,8 @@ TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
             repainted += dirty.area();
             if (++frame % 3 == 0) {
                 whole.draw(g.rt().drawList(), true);
-                std::string difference = parts.firstDifference(whole);
+                std::string difference = FirstDifference(parts.surface(), whole.surface(),
+                                                         "repainted in parts", "whole");
                 ASSERT_EQ(difference, "") << "frame " << frame << " on " << g.rt().screenName()
                                           << " after '" << step << "'";
             }
@@ -184,7 +111,7 @@ TEST(RepaintTest, AStillFrameRepaintsNothingAndAMoveLittle) {
     Log log(journal);
     log.setQuiet(true);
     const Size size{480, 854};
-    Screen screen(g.rt().assets(), size, log);
+    SurfaceScreen screen(g.rt().assets(), size, log);
     ASSERT_TRUE(screen.ready());
     EXPECT_TRUE(screen.draw(g.rt().drawList(), false).whole()) << "the first frame is whole";
     ASSERT_EQ(g.script("wait 1\n"), "");

@@ -103,6 +103,8 @@ double SdlCanvas::PaintScale(Size portSize, Size output) {
 }
 
 const DirtyRegion& SdlCanvas::draw(const DrawList& list, Size output) {
+    constexpr double kAdoptSeconds = 0.008;  // keeps a frame well inside its time
+    sprites_.adoptPainted(kAdoptSeconds);
     settle(output);
     paintRatio_ =
         Letterbox::Fit(list.portSize, settled_).scale / Letterbox::Fit(list.portSize, output).scale;
@@ -162,7 +164,7 @@ void SdlCanvas::endFrame() {
 void SdlCanvas::prepareSprite(SpriteId sprite, int frame, Size portSize, Size output) {
     // Vector anti-aliasing, once switched on, stays on for the rest of the run: the smooth
     // picture is the one that will be drawn. A rough one is painted if it is ever needed.
-    sprites_.get(sprite, frame, PaintScale(portSize, output), true);
+    sprites_.request(sprite, frame, PaintScale(portSize, output), true);
 }
 
 // While the output keeps changing size (a window being resized), sprites keep the pictures of

@@ -48,8 +48,12 @@ class SdlCanvas {
     // Moves pixels of the output where it keeps them, so that a view whose picture moved as a
     // whole (a list dragged) need not be drawn again; false when it could not.
     void setPixelMover(std::function<bool(const FrameShift&)> mover) { mover_ = std::move(mover); }
-    // Paints a sprite frame's texture for an output of this size ahead of its first use.
+    // Paints a sprite frame's texture for an output of this size ahead of its first use: at
+    // once, or on a worker thread after paintInBackground.
     void prepareSprite(SpriteId sprite, int frame, Size portSize, Size output);
+    // Sprites prepared ahead of their use are painted on worker threads; each draw makes
+    // textures of the finished ones for a few milliseconds.
+    void paintInBackground(int threads) { sprites_.paintInBackground(threads); }
     // The scale at which sprites are painted for an output of this size.
     static double PaintScale(Size portSize, Size output);
     SpriteTextures& sprites() { return sprites_; }

@@ -148,6 +148,10 @@ void SdlWindowBackend::attach(Runtime& rt) {
     // SDL's software renderer draws into the window's surface, which keeps its pixels; the
     // accelerated ones draw into back buffers that are lost with every present.
     canvas_->setOutputKeepsPixels(software_);
+    // The sprites preloaded while the loading screen shows are painted off the frame.
+    if (int threads = SpritePaintingThreads(); threads > 0) {
+        canvas_->paintInBackground(threads);
+    }
     if (software_) {
         canvas_->setPixelMover([this](const FrameShift& shift) {
             SDL_Surface* surface = SDL_GetWindowSurface(window_);

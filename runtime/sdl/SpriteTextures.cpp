@@ -1,10 +1,12 @@
 #include "runtime/sdl/SpriteTextures.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "runtime/Image.hpp"
+#include "runtime/sdl/PaintWorkers.hpp"
 
 namespace tessera {
 
@@ -158,27 +160,71 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
     if (it != textures_.end()) {
         return it->second;
     }
+    std::optional<PaintedFrame> claimed;
+    if (workers_ != nullptr) {
+        claimed =
+            workers_->claim(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias});
+    }
     Texture tex = upload(*info, key.scaleKey,
-                         PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey),
-                                             key.antialias, planFor(*info)));
+                         claimed ? std::move(*claimed)
+                                 : PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey),
+                                                       key.antialias, planFor(*info)));
     textures_.emplace(key, tex);
     return tex;
 }
 
-bool SpriteTextures::has(SpriteId sprite, int frame, double scale, bool antialias) const {
-    Key key{};
-    return keyFor(sprite, frame, scale, antialias, &key) != nullptr && textures_.count(key) > 0;
+void SpriteTextures::paintInBackground(int threads) {
+    if (workers_ == nullptr) {
+        workers_ = std::make_unique<PaintWorkers>(threads);
+    }
 }
 
-void SpriteTextures::adopt(SpriteId sprite, int frame, double scale, bool antialias,
-                           PaintedFrame painted) {
+void SpriteTextures::request(SpriteId sprite, int frame, double scale, bool antialias) {
     Key key{};
     const SpriteInfo* info = keyFor(sprite, frame, scale, antialias, &key);
     if (info == nullptr || textures_.count(key) > 0) {
         return;
     }
-    noteScale(key.scaleKey);
-    textures_.emplace(key, upload(*info, key.scaleKey, std::move(painted)));
+    if (workers_ == nullptr) {
+        get(sprite, frame, scale, antialias);
+        return;
+    }
+    // The job holds copies of all it reads: the sprite's description and how to cut it.
+    const PiecePlan* plan = planFor(*info);
+    std::optional<PiecePlan> cut = plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt;
+    workers_->request(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias},
+                      [sprite = *info, key, cut] {
+                          return PaintedFrame::Paint(sprite, key.frame, KeyScale(key.scaleKey),
+                                                     key.antialias, cut ? &*cut : nullptr);
+                      });
+}
+
+void SpriteTextures::adoptPainted(double seconds) {
+    if (workers_ == nullptr) {
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    PaintWorkers::Key done;
+    PaintedFrame painted;
+    while (workers_->takeFinished(&done, &painted)) {
+        auto [sprite, frame, scaleKey, antialias] = done;
+        Key key{sprite, frame, scaleKey, antialias};
+        const SpriteInfo* info = assets_.sprite(sprite);
+        // A frame of a scale no longer drawn (the window was resized meanwhile) is dropped.
+        bool drawn = recentScales_.empty() || std::find(recentScales_.begin(), recentScales_.end(),
+                                                        scaleKey) != recentScales_.end();
+        if (info != nullptr && drawn && textures_.count(key) == 0) {
+            textures_.emplace(key, upload(*info, scaleKey, std::move(painted)));
+        }
+        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() >= seconds) {
+            return;
+        }
+    }
+}
+
+std::size_t SpriteTextures::waiting() const {
+    return workers_ != nullptr ? workers_->outstanding() : 0;
 }
 
 // Makes the textures of a cut picture's pieces. Null when one cannot be made: the picture is

@@ -16,6 +16,8 @@
 
 namespace tessera {
 
+class PaintWorkers;
+
 // A sprite frame painted at a scale, not yet a texture. Painting needs no renderer, so it may
 // happen on any thread.
 struct PaintedFrame {
@@ -73,11 +75,18 @@ class SpriteTextures {
 
         bool drawable() const { return texture != nullptr || pieces != nullptr; }
     };
-    // The frame's texture, painted now if it is not ready. Null texture for an unknown sprite.
+    // The frame's texture, painted now if it is not ready (or taken from the worker painting
+    // it). Null texture for an unknown sprite.
     Texture get(SpriteId sprite, int frame, double scale, bool antialias);
-    // Whether the frame's texture is ready, and makes one of a frame painted elsewhere.
-    bool has(SpriteId sprite, int frame, double scale, bool antialias) const;
-    void adopt(SpriteId sprite, int frame, double scale, bool antialias, PaintedFrame painted);
+    // From now on, frames asked for ahead of their use are painted on this many worker threads.
+    void paintInBackground(int threads);
+    // Asks for a frame ahead of its first use: painted by a worker when there are workers, at
+    // once otherwise.
+    void request(SpriteId sprite, int frame, double scale, bool antialias);
+    // Makes textures of the frames that workers finished, for about `seconds` at most.
+    void adoptPainted(double seconds);
+    // Frames asked for whose textures are not made yet.
+    std::size_t waiting() const;
     // How a frame of this sprite is to be cut; null: it stays one texture.
     const PiecePlan* planFor(const SpriteInfo& info) const;
     // Bytes of the pieces' textures.
@@ -121,6 +130,7 @@ class SpriteTextures {
     std::map<int, std::unique_ptr<PieceStore>> pieceStores_;  // by scale
     std::deque<int> recentScales_;                            // most recent first
     std::deque<int> usedThisFrame_;
+    std::unique_ptr<PaintWorkers> workers_;  // last: its threads stop first
 };
 
 // The smallest rectangle that holds every pixel that is not fully clear (empty if none is).

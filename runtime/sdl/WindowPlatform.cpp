@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "runtime/sdl/PaintWorkers.hpp"
+
 namespace tessera {
 
 bool MayHaveGpu() {
@@ -11,6 +13,10 @@ bool MayHaveGpu() {
 
 bool WindowSizeFollowsPlatform() {
     return false;
+}
+
+int SpritePaintingThreads() {
+    return PaintWorkers::DefaultThreads();
 }
 
 }  // namespace tessera

@@ -12,4 +12,8 @@ bool MayHaveGpu();
 // in device pixels), so that the game's own requests for a size are not followed.
 bool WindowSizeFollowsPlatform();
 
+// Threads that paint sprites ahead of their use, beside the game's; 0 paints them on the
+// game's thread (a page has no threads to spare).
+int SpritePaintingThreads();
+
 }  // namespace tessera

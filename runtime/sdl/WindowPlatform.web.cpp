@@ -1,4 +1,5 @@
-// The browser's answers: there is always WebGL, and the page sizes the window.
+// The browser's answers: there is always WebGL, the page sizes the window, and sprites are
+// painted on the game's thread.
 #include "runtime/sdl/WindowPlatform.hpp"
 
 namespace tessera {
@@ -9,6 +10,10 @@ bool MayHaveGpu() {
 
 bool WindowSizeFollowsPlatform() {
     return true;
+}
+
+int SpritePaintingThreads() {
+    return 0;
 }
 
 }  // namespace tessera

@@ -1,0 +1,102 @@
+#include "runtime/sdl/PaintWorkers.hpp"
+
+#include <algorithm>
+
+namespace tessera {
+
+PaintWorkers::PaintWorkers(int threads) {
+    threads_.reserve(static_cast<std::size_t>(std::max(1, threads)));
+    for (int i = 0; i < std::max(1, threads); ++i) {
+        threads_.emplace_back([this] { work(); });
+    }
+}
+
+PaintWorkers::~PaintWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) {
+        t.join();
+    }
+}
+
+int PaintWorkers::DefaultThreads() {
+    constexpr int kMost = 8;
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, kMost);
+}
+
+void PaintWorkers::request(const Key& key, Job job) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!entries_.emplace(key, Entry{State::Queued, std::move(job), {}}).second) {
+            return;
+        }
+        queue_.push_back(key);
+    }
+    wake_.notify_one();
+}
+
+std::optional<PaintedFrame> PaintWorkers::claim(const Key& key) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        return std::nullopt;
+    }
+    if (it->second.state == State::Queued) {
+        Job job = std::move(it->second.job);
+        entries_.erase(it);
+        std::erase(queue_, key);
+        lock.unlock();
+        return job();
+    }
+    finished_.wait(lock, [&] { return it->second.state == State::Finished; });
+    PaintedFrame frame = std::move(it->second.frame);
+    entries_.erase(it);
+    std::erase(done_, key);
+    return frame;
+}
+
+bool PaintWorkers::takeFinished(Key* key, PaintedFrame* frame) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (done_.empty()) {
+        return false;
+    }
+    *key = done_.front();
+    done_.pop_front();
+    auto it = entries_.find(*key);
+    *frame = std::move(it->second.frame);
+    entries_.erase(it);
+    return true;
+}
+
+std::size_t PaintWorkers::outstanding() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return entries_.size();
+}
+
+void PaintWorkers::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) {
+            return;
+        }
+        Key key = queue_.front();
+        queue_.pop_front();
+        Entry& entry = entries_.at(key);  // map entries stay where they are
+        entry.state = State::Running;
+        Job job = std::move(entry.job);
+        lock.unlock();
+        PaintedFrame frame = job();
+        lock.lock();
+        entry.frame = std::move(frame);
+        entry.state = State::Finished;
+        done_.push_back(key);
+        finished_.notify_all();
+    }
+}
+
+}  // namespace tessera

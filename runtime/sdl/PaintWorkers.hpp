@@ -1,0 +1,64 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "runtime/Types.hpp"
+#include "runtime/sdl/SpriteTextures.hpp"
+
+namespace tessera {
+
+// Paints sprite frames on worker threads while the game goes on. The thread that owns the
+// textures takes the finished frames back, or claims one it needs at once: painted there if no
+// worker has started it yet, waited for if one has.
+class PaintWorkers {
+  public:
+    using Key = std::tuple<SpriteId, int, int, bool>;  // sprite, frame, scale key, anti-aliasing
+    using Job = std::function<PaintedFrame()>;
+
+    explicit PaintWorkers(int threads);
+    ~PaintWorkers();
+    PaintWorkers(const PaintWorkers&) = delete;
+    PaintWorkers& operator=(const PaintWorkers&) = delete;
+
+    // Queues a frame to paint; nothing when the key is already queued, being painted or waiting
+    // to be taken.
+    void request(const Key& key, Job job);
+    // The frame of a key that was requested and not yet taken; nothing otherwise.
+    std::optional<PaintedFrame> claim(const Key& key);
+    // Takes one finished frame, oldest first; false when none is finished.
+    bool takeFinished(Key* key, PaintedFrame* frame);
+    // Frames requested and not yet taken.
+    std::size_t outstanding() const;
+
+    // One thread a core, leaving one to the game; at least one.
+    static int DefaultThreads();
+
+  private:
+    enum class State { Queued, Running, Finished };
+    struct Entry {
+        State state = State::Queued;
+        Job job;
+        PaintedFrame frame;
+    };
+
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;      // a frame queued, or the workers are to stop
+    std::condition_variable finished_;  // a frame finished
+    std::map<Key, Entry> entries_;
+    std::deque<Key> queue_;
+    std::deque<Key> done_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace tessera

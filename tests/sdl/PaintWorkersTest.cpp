@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "runtime/sdl/PaintWorkers.hpp"
+
+namespace tessera {
+namespace {
+
+// A frame that tells which job painted it.
+PaintedFrame Frame(int tag) {
+    PaintedFrame f;
+    f.width = tag;
+    return f;
+}
+
+PaintWorkers::Key KeyOf(int sprite) {
+    return PaintWorkers::Key{sprite, 0, 64, true};
+}
+
+// Every frame asked for comes back once: claimed while still queued (painted by the caller),
+// claimed while a worker paints it (waited for), or taken once finished; asking again for a
+// frame not yet taken paints nothing more.
+TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
+    PaintWorkers workers(1);
+    std::atomic<int> painted{0};
+    std::promise<void> started;
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    workers.request(KeyOf(1), [&, open] {
+        started.set_value();
+        open.wait();
+        ++painted;
+        return Frame(1);
+    });
+    started.get_future().wait();  // the only worker is busy with frame 1
+    workers.request(KeyOf(2), [&] {
+        ++painted;
+        return Frame(2);
+    });
+    workers.request(KeyOf(2), [&] {
+        ADD_FAILURE() << "a frame already asked for is not painted again";
+        return Frame(0);
+    });
+    EXPECT_EQ(workers.outstanding(), 2u);
+
+    std::optional<PaintedFrame> queued = workers.claim(KeyOf(2));
+    ASSERT_TRUE(queued.has_value());
+    EXPECT_EQ(queued->width, 2);
+    std::thread opener([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.set_value();
+    });
+    std::optional<PaintedFrame> running = workers.claim(KeyOf(1));
+    opener.join();
+    ASSERT_TRUE(running.has_value());
+    EXPECT_EQ(running->width, 1);
+    EXPECT_FALSE(workers.claim(KeyOf(1)).has_value()) << "handed back already";
+    EXPECT_FALSE(workers.claim(KeyOf(9)).has_value()) << "never asked for";
+
+    for (int sprite = 3; sprite <= 6; ++sprite) {
+        workers.request(KeyOf(sprite), [&painted, sprite] {
+            ++painted;
+            return Frame(sprite);
+        });
+    }
+    std::vector<int> taken;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    PaintWorkers::Key key;
+    PaintedFrame frame;
+    while (taken.size() < 4 && std::chrono::steady_clock::now() < deadline) {
+        if (workers.takeFinished(&key, &frame)) {
+            EXPECT_EQ(std::get<0>(key), frame.width);
+            taken.push_back(frame.width);
+        } else {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_EQ(taken, (std::vector<int>{3, 4, 5, 6})) << "oldest first";
+    EXPECT_EQ(painted, 6);
+    EXPECT_EQ(workers.outstanding(), 0u);
+}
+
+// Workers that stop with frames still queued leave them unpainted.
+TEST(PaintWorkersTest, StoppingLeavesQueuedFramesUnpainted) {
+    std::atomic<int> painted{0};
+    std::promise<void> gate;
+    std::thread opener;
+    {
+        PaintWorkers workers(1);
+        std::promise<void> started;
+        std::shared_future<void> open = gate.get_future().share();
+        workers.request(KeyOf(1), [&, open] {
+            started.set_value();
+            open.wait();
+            ++painted;
+            return Frame(1);
+        });
+        started.get_future().wait();
+        for (int sprite = 2; sprite < 50; ++sprite) {
+            workers.request(KeyOf(sprite), [&painted] {
+                ++painted;
+                return Frame(0);
+            });
+        }
+        // The game quits while the worker is still busy with the first frame.
+        opener = std::thread([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            gate.set_value();
+        });
+    }
+    opener.join();
+    EXPECT_LT(painted, 49);
+}
+
+}  // namespace
+}  // namespace tessera

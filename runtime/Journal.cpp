@@ -5,12 +5,22 @@
 namespace tessera {
 
 namespace {
+
 const std::vector<std::string> kEmpty;
+
+// Appends, first dropping the oldest kKept entries of a full tail.
+void Keep(std::vector<std::string>& tail, std::string entry) {
+    if (tail.size() >= 2 * Journal::kKept) {
+        tail.erase(tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(Journal::kKept));
+    }
+    tail.push_back(std::move(entry));
 }
 
+}  // namespace
+
 void Journal::add(const std::string& channel, std::string entry) {
-    history_[channel].push_back(entry);
-    pending_[channel].push_back(std::move(entry));
+    Keep(history_[channel], entry);
+    Keep(pending_[channel], std::move(entry));
 }
 
 const std::vector<std::string>& Journal::entries(const std::string& channel) const {

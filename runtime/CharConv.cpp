@@ -139,12 +139,21 @@ struct Digits {
     int exponent = 0;
 };
 
-double ReadBack(const Digits& d) {
+// The first digit, then a point and the others if there are any. (Appends, not "." + text:
+// GCC 12 warns wrongly about the latter when optimising.)
+std::string Mantissa(const Digits& d) {
     std::string text = d.digits.substr(0, 1);
     if (d.digits.size() > 1) {
-        text += "." + d.digits.substr(1);
+        text += '.';
+        text.append(d.digits, 1);
     }
-    text += "e" + std::to_string(d.exponent);
+    return text;
+}
+
+double ReadBack(const Digits& d) {
+    std::string text = Mantissa(d);
+    text += 'e';
+    text += std::to_string(d.exponent);
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -222,22 +231,26 @@ std::string FixedForm(double a, const Digits& d) {
     }
     if (d.exponent >= 0) {
         auto whole = static_cast<std::size_t>(d.exponent + 1);
-        return d.digits.substr(0, whole) + "." + d.digits.substr(whole);
+        std::string text = d.digits.substr(0, whole);
+        text += '.';
+        text.append(d.digits, whole);
+        return text;
     }
-    return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    std::string text = "0.";
+    text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    text += d.digits;
+    return text;
 }
 
 std::string ScientificForm(const Digits& d) {
-    std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) {
-        text += "." + d.digits.substr(1);
-    }
+    std::string text = Mantissa(d);
     int e = std::abs(d.exponent);
     text += d.exponent < 0 ? "e-" : "e+";
     if (e < 10) {
         text += '0';
     }
-    return text + std::to_string(e);
+    text += std::to_string(e);
+    return text;
 }
 
 std::string Shortest(double value) {

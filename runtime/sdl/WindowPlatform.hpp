@@ -12,8 +12,9 @@ bool MayHaveGpu();
 // in device pixels), so that the game's own requests for a size are not followed.
 bool WindowSizeFollowsPlatform();
 
-// Threads that paint sprites ahead of their use, beside the game's; 0 paints them on the
-// game's thread (a page has no threads to spare).
+// Threads that paint sprites ahead of their use, beside the game's; 0 paints each when first
+// drawn. (A page has no threads to spare: its one "worker" is the game's thread, painting a
+// few sprites a frame.)
 int SpritePaintingThreads();
 
 }  // namespace tessera

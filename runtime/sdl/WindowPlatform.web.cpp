@@ -1,5 +1,6 @@
-// The browser's answers: there is always WebGL, the page sizes the window, and sprites are
-// painted on the game's thread.
+// The browser's answers: there is always WebGL, the page sizes the window, and the sprites
+// preloaded are painted by the web's paint workers, which are the game's own thread, a few a
+// frame.
 #include "runtime/sdl/WindowPlatform.hpp"
 
 namespace tessera {
@@ -13,7 +14,7 @@ bool WindowSizeFollowsPlatform() {
 }
 
 int SpritePaintingThreads() {
-    return 0;
+    return 1;
 }
 
 }  // namespace tessera

@@ -1,6 +1,6 @@
-// A level played headless: content from the input opens on the game screen (or is refused back
-// to the level selection), and a few seconds of pointer input, back key and pauses play it on
-// one of several displays, without a fault.
+// A level played headless: content from the input opens on the game screen (or is refused, and
+// the game goes back to the level selection by itself), and a few seconds of pointer input, back
+// key and pauses play it on one of several displays, without a fault.
 //
 // Input: levels.ini, then block_shapes.ini, then the play: one byte that picks the display,
 // then three bytes a frame (flags: 1 pointer down, 2 back key, 4 paused; x; y, each scaled
@@ -8,6 +8,7 @@
 
 #include "content/Content.hpp"
 #include "fuzz/FuzzSupport.hpp"
+#include "runtime/Journal.hpp"
 #include "startup/Install.hpp"
 
 namespace tessera::fuzz {
@@ -37,6 +38,16 @@ FrameInput PlayFrame(const Runtime& rt, const unsigned char* bytes) {
     return in;
 }
 
+// Whether the game refused the level it was to open (it cannot be read, or cannot fit).
+bool LevelRefused(Runtime& rt) {
+    for (const std::string& line : rt.journal().history(Journal::kLog)) {
+        if (line.find("back to the level selection") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void FuzzOneInput(const std::string& input) {
@@ -51,6 +62,9 @@ void FuzzOneInput(const std::string& input) {
     InstallGame(f.game);
     f.t.rt.start();
     RunUntilScreen(f, kGameScreen, 200);
+    if (LevelRefused(f.t.rt) && !RunUntilScreen(f, kLevelSelectionScreen, kSettleFrames)) {
+        Fail("a refused level stays on the " + f.t.rt.screenName() + " screen");
+    }
     int frames = 0;
     for (std::size_t at = 1; at + 3 <= play.size() && frames < kMaxPlayFrames; at += 3, ++frames) {
         f.t.rt.runFrame(PlayFrame(f.t.rt, bytes + at));

@@ -52,12 +52,13 @@ fail() {
 mark() { seen=$(wc -l < "$work/state.json"); }
 seen=0
 # Waits until a state line after the mark satisfies a Python condition on `p` (the pointer) and
-# `s` (the whole line); prints the pointer.
+# `s` (the whole line), for at most $3 seconds (60 by default: sanitizer builds on a busy machine
+# are slow); prints the pointer.
 await() {
-    python3 - "$work/state.json" "$seen" "$1" "$2" <<'PY' || fail "$2"
+    python3 - "$work/state.json" "$seen" "$1" "$2" "${3:-60}" <<'PY' || fail "$2"
 import json, sys, time
 path, start, condition, what = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-deadline = time.time() + 60  # generous: sanitizer builds on a busy machine are slow
+deadline = time.time() + float(sys.argv[5])
 while time.time() < deadline:
     lines = open(path).read().splitlines()[start:]
     for line in lines:
@@ -77,7 +78,8 @@ PY
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessera$' | head -n 1) ||
     fail "no window appeared"
-await 's["screen"] != "loading"' "the game left the loading screen"
+# Loading paints every sprite, which a sanitizer build on a loaded machine can take minutes for.
+await 's["screen"] != "loading"' "the game left the loading screen" 240
 
 # A wide window: the 480 x 854 view is scaled by 600 / 854 and centred, 231 pixels of bar left.
 xdotool windowsize --sync "$wid" 800 600

@@ -1,14 +1,14 @@
 #include "menus/LevelSelection.hpp"
 
 #include "content/Content.hpp"
+#include "core/PlaySound.hpp"
 #include "core/RoomDimensions.hpp"
 #include "core/Screens.hpp"
-#include "menus/Fades.hpp"
 #include "menus/GridView.hpp"
-#include "menus/MenuDepths.hpp"
 #include "runtime/FieldWriter.hpp"
 #include "save/Progress.hpp"
-#include "save/UserPreferences.hpp"
+#include "ui/Fades.hpp"
+#include "ui/MenuDepths.hpp"
 
 namespace tessera {
 
@@ -116,7 +116,7 @@ void LevelPanel::onUserEvent(int n) {
         frameIndex = levelTransferObj->worldId;
     } else if (n == 1 && clicked == 0 && levelState != kLocked) {
         clicked = 1;
-        PlaySound(game(), 2);
+        PlaySound(game(), Sound::LevelPanelTapped);
         g().currentLevelId = levelTransferObj ? levelTransferObj->levelId : levelId;
         setTimerSeconds(0, g().World_Level_panelClickReactionDelay);
     }

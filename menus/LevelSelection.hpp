@@ -6,7 +6,7 @@
 #include "core/GameEntity.hpp"
 #include "core/Records.hpp"
 #include "core/ScreenController.hpp"
-#include "menus/WorldBackButton.hpp"
+#include "ui/WorldBackButton.hpp"
 
 namespace tessera {
 

@@ -5,10 +5,10 @@
 #include "core/RoomDimensions.hpp"
 #include "core/Screens.hpp"
 #include "menus/Background.hpp"
-#include "menus/Fades.hpp"
-#include "menus/MenuDepths.hpp"
 #include "runtime/FieldWriter.hpp"
 #include "save/UserPreferences.hpp"
+#include "ui/Fades.hpp"
+#include "ui/MenuDepths.hpp"
 
 namespace tessera {
 
@@ -101,7 +101,7 @@ void Title::onCreate() {
 void Title::onTimer(int n) {
     if (n == 0) {
         frameSpeed = AnimationSpeed;
-        PlaySound(game(), 0);
+        PlaySound(game(), Sound::TitleJingle);
     }
 }
 
@@ -160,7 +160,7 @@ void ButtonPlay::onPointerReleased() {
         return;
     }
     frameIndex = 0;
-    PlaySound(game(), 1);
+    PlaySound(game(), Sound::ButtonClick);
     if (auto* controller = rt().first<MainMenuController>()) {
         StartLeaveFade<LeaveRoomAnimation>(*controller, 1);
     }

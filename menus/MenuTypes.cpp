@@ -1,10 +1,10 @@
 #include "menus/MenuTypes.hpp"
 #include "menus/Background.hpp"
-#include "menus/Fades.hpp"
 #include "menus/GridView.hpp"
 #include "menus/LevelSelection.hpp"
 #include "menus/MainMenu.hpp"
 #include "menus/WorldSelection.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 

@@ -1,14 +1,14 @@
 #include "menus/WorldSelection.hpp"
 
 #include "content/Content.hpp"
+#include "core/PlaySound.hpp"
 #include "core/RoomDimensions.hpp"
 #include "core/Screens.hpp"
 #include "menus/Background.hpp"
-#include "menus/Fades.hpp"
 #include "menus/GridView.hpp"
-#include "menus/MenuDepths.hpp"
 #include "runtime/FieldWriter.hpp"
-#include "save/UserPreferences.hpp"
+#include "ui/Fades.hpp"
+#include "ui/MenuDepths.hpp"
 
 namespace tessera {
 
@@ -135,7 +135,7 @@ void WorldPanel::onUserEvent(int n) {
     } else if (n == 1 && worldState != kLocked) {
         g().currentWorldId = worldId;
         clicked = 1;
-        PlaySound(game(), 3);
+        PlaySound(game(), Sound::WorldPanelTapped);
         setTimerSeconds(0, g().World_Level_panelClickReactionDelay);
     }
 }
@@ -204,7 +204,7 @@ void WorldSelectionRoom_BackButton::onPointerReleased() {
         return;
     }
     frameIndex = 0;
-    PlaySound(game(), 1);
+    PlaySound(game(), Sound::ButtonClick);
     if (auto* controller = rt().first<WorldSelectionRoomController>()) {
         StartLeaveFade<LeaveRoomAnimation>(*controller, 2);
     }

@@ -1,9 +1,10 @@
 #include "monetisation/RateApp.hpp"
 
+#include <utility>
+
 #include "monetisation/FrequencyGate.hpp"
 #include "monetisation/RateAppButtons.hpp"
 #include "monetisation/RateAppPanel.hpp"
-#include "puzzle/LevelController.hpp"
 #include "save/Progress.hpp"
 #include "save/UserPreferences.hpp"
 
@@ -23,7 +24,7 @@ int PermissionToShowRateAppPanel(Game& game) {
                : 0;
 }
 
-void SetRateAppPanelVisibility(Game& game, int visible) {
+void SetRateAppPanelVisibility(Game& game, int visible, RateAppPanelClosed onClosed) {
     Globals& g = game.g;
     if (visible == 1) {
         const View& view = game.rt.view(0);
@@ -31,6 +32,7 @@ void SetRateAppPanelVisibility(Game& game, int visible) {
         g.rateAppPanel = panel.id();
         panel.playDisappearAnimation = 0;
         panel.playAppearAnimation = 1;
+        panel.onClosed = std::move(onClosed);
         return;
     }
     auto* panel = game.rt.get<RateAppPanel>(g.rateAppPanel);
@@ -50,8 +52,7 @@ void OnRateNowButtonClicked(Game& game) {
     SaveUserPreferences(game);
     std::string link = game.rt.system().os == OsKind::Android ? g.RateAppStoreLink_Android
                                                               : g.RateAppStoreLink_Web;
-    SetRateAppPanelVisibility(game, 0);
-    ScheduleLevelCompletedPanel(game, g.LevelCompletedPanel_TimeToShowAfterRateAppPanel);
+    CloseRateAppPanel(game);
     game.rt.openUrl(link);
 }
 
@@ -60,12 +61,17 @@ int RateAppPanelSteeringEnabled(Game& game) {
     return panel != nullptr ? panel->steeringEnabled : 0;
 }
 
-void ScheduleLevelCompletedPanel(Game& game, double seconds) {
-    if (auto* controller = game.rt.first<LevelController>()) {
-        controller->setTimerSeconds(0, seconds);
+void CloseRateAppPanel(Game& game) {
+    RateAppPanelClosed onClosed;
+    if (auto* panel = game.rt.get<RateAppPanel>(game.g.rateAppPanel)) {
+        onClosed = panel->onClosed;
+    }
+    SetRateAppPanelVisibility(game, 0);
+    if (!onClosed) {
+        game.rt.log().write("Rate-app panel: no game screen to open the level-completed panel on");
         return;
     }
-    game.rt.log().write("Rate-app panel: no game screen to open the level-completed panel on");
+    onClosed(game);
 }
 
 }  // namespace tessera

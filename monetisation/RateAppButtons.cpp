@@ -1,8 +1,8 @@
 #include "monetisation/RateAppButtons.hpp"
 
+#include "core/PlaySound.hpp"
 #include "monetisation/RateApp.hpp"
 #include "monetisation/RateAppPanel.hpp"
-#include "save/UserPreferences.hpp"
 
 namespace tessera {
 
@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kNormalFrame = 0;
 constexpr int kPressedFrame = 1;
-constexpr int kButtonClickSound = 1;
 
 void InitButton(Entity& button) {
     button.frameSpeed = 0;
@@ -30,7 +29,7 @@ void ButtonRateNow::onUserEvent(int n) {
         frameIndex = kPressedFrame;
     } else if (n == 1 && steering && currentFrame() == kPressedFrame) {
         frameIndex = kNormalFrame;
-        PlaySound(game(), kButtonClickSound);
+        PlaySound(game(), Sound::ButtonClick);
         OnRateNowButtonClicked(game());
     } else if (n == 2 && steering) {
         frameIndex = kNormalFrame;
@@ -62,9 +61,8 @@ void ButtonMaybeLater::release() {
         return;
     }
     frameIndex = kNormalFrame;
-    PlaySound(game(), kButtonClickSound);
-    SetRateAppPanelVisibility(game(), 0);
-    ScheduleLevelCompletedPanel(game(), g().LevelCompletedPanel_TimeToShowAfterRateAppPanel);
+    PlaySound(game(), Sound::ButtonClick);
+    CloseRateAppPanel(game());
 }
 
 }  // namespace tessera

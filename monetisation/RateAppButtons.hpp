@@ -36,7 +36,5 @@ class ButtonMaybeLater : public GameEntity {
 
 // 1 while the current rate-app panel takes input; 0 once it fades out or is gone.
 int RateAppPanelSteeringEnabled(Game& game);
-// Sets the game screen controller's timer 0, which opens the level-completed panel.
-void ScheduleLevelCompletedPanel(Game& game, double seconds);
 
 }  // namespace tessera

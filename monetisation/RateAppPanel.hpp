@@ -2,6 +2,7 @@
 
 #include "core/EntityTypes.hpp"
 #include "core/GameEntity.hpp"
+#include "monetisation/RateApp.hpp"
 
 namespace tessera {
 
@@ -20,6 +21,8 @@ class RateAppPanel : public GameEntity {
     int playDisappearAnimation = 0;
     EntityId buttonRateNow = kNoEntity;
     EntityId buttonMaybeLater = kNoEntity;
+    // Run once when the player closes the panel (not part of the dumped state).
+    RateAppPanelClosed onClosed;
 
     void describe(FieldWriter& w) const override;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/Content.hpp"
-#include "menus/Fades.hpp"
+#include "core/PlaySound.hpp"
 #include "monetisation/Ads.hpp"
 #include "monetisation/Analytics.hpp"
 #include "monetisation/RateApp.hpp"
@@ -13,13 +13,12 @@
 #include "puzzle/LevelController.hpp"
 #include "runtime/FieldWriter.hpp"
 #include "save/Progress.hpp"
-#include "save/UserPreferences.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 
 namespace {
 
-constexpr int kSoundLevelSolved = 5;
 constexpr Color kWorld0NumberColor{59, 202, 194};
 
 void SendLevelCompleted(Game& game) {
@@ -68,7 +67,7 @@ void OnLevelCompleted(Game& game) {
     controller->levelCompleted = 1;
     SendLevelCompleted(game);
     game.g.steeringEnabled = 0;
-    PlaySound(game, kSoundLevelSolved);
+    PlaySound(game, Sound::LevelSolved);
     if (PermissionToShowRateAppPanel(game) == 1) {
         controller->setTimer(1, 1);
     } else if (PermissionToShowInterstitialAd(game) == 1) {

@@ -2,7 +2,7 @@
 
 #include "core/EntityTypes.hpp"
 #include "core/GameEntity.hpp"
-#include "menus/WorldBackButton.hpp"
+#include "ui/WorldBackButton.hpp"
 
 namespace tessera {
 

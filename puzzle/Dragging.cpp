@@ -4,18 +4,15 @@
 #include <cmath>
 
 #include "content/Content.hpp"
+#include "core/PlaySound.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/Completion.hpp"
 #include "puzzle/Stripe.hpp"
-#include "save/UserPreferences.hpp"
 
 namespace tessera {
 
 namespace {
-
-constexpr int kSoundBlockPlaced = 4;
-constexpr int kSoundBlockPickedUp = 6;
 
 Block* SelectedBlock(Game& game) {
     return game.rt.get<Block>(game.g.selectedBlock);
@@ -60,7 +57,7 @@ void OnBlockSelected(Game& game) {
     if (block == nullptr) {
         return;
     }
-    PlaySound(game, kSoundBlockPickedUp);
+    PlaySound(game, Sound::BlockPickedUp);
     block->setDepths(true);
     UpdateBoardInfo(game);
     const InputState& in = game.rt.input();
@@ -212,7 +209,7 @@ void OnBlockReleased(Game& game) {
         SnapBlockToGrid(game, *block);
         block->setDepths(false);
         UpdateBoardInfo(game);
-        PlaySound(game, kSoundBlockPlaced);
+        PlaySound(game, Sound::BlockPlaced);
         InvokeStripe(game, 1);
         if (game.g.OneClickLevelSolve == 1) {
             OnLevelCompleted(game);

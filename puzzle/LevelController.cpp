@@ -1,13 +1,13 @@
 #include "puzzle/LevelController.hpp"
 
 #include "core/Screens.hpp"
-#include "menus/Fades.hpp"
 #include "monetisation/Ads.hpp"
 #include "monetisation/RateApp.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/Completion.hpp"
 #include "puzzle/Dragging.hpp"
 #include "runtime/FieldWriter.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 
@@ -38,7 +38,13 @@ void LevelController::onTimer(int n) {
             ShowLevelCompletedPanel(gm);
             break;
         case 1:
-            SetRateAppPanelVisibility(gm, 1);
+            SetRateAppPanelVisibility(gm, 1, [controller = id()](Game& game) {
+                // Timer 0 opens the level-completed panel.
+                if (auto* self = game.rt.get<LevelController>(controller)) {
+                    self->setTimerSeconds(0,
+                                          game.g.LevelCompletedPanel_TimeToShowAfterRateAppPanel);
+                }
+            });
             break;
         case 3:
             GameRoom_OnResume(gm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlaySound.hpp"
 #include "core/SavedRecords.hpp"
 
 namespace tessera {
@@ -13,7 +14,5 @@ inline constexpr const char* kPreferencesFile = "user_preferences_new.ini";
 void LoadUserPreferences(Game& game);
 // Writes the file anew with the three keys in their order.
 void SaveUserPreferences(Game& game);
-// Plays sound `number` (0 to 6) once at priority 0 when the sound preference is on.
-void PlaySound(Game& game, int number);
 
 }  // namespace tessera

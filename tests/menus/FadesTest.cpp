@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/Fades.hpp"
 #include "tests/support/TestGame.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "content/Content.hpp"
-#include "menus/Fades.hpp"
 #include "menus/GridView.hpp"
 #include "menus/LevelSelection.hpp"
 #include "save/Progress.hpp"
 #include "tests/menus/MenuHarness.hpp"
 #include "tests/support/TempDir.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "menus/Background.hpp"
-#include "menus/Fades.hpp"
 #include "menus/MainMenu.hpp"
 #include "save/UserPreferences.hpp"
 #include "tests/menus/MenuHarness.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "menus/Fades.hpp"
 #include "save/Progress.hpp"
 #include "tests/menus/MenuHarness.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.hpp"
-#include "menus/Fades.hpp"
 #include "menus/LevelSelection.hpp"
 #include "menus/WorldSelection.hpp"
 #include "save/Progress.hpp"
 #include "tests/menus/MenuHarness.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 namespace {

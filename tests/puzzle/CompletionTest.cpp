@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "menus/Fades.hpp"
 #include "puzzle/Completion.hpp"
 #include "puzzle/LevelController.hpp"
 #include "tests/puzzle/PuzzleHarness.hpp"
+#include "ui/Fades.hpp"
 
 namespace tessera {
 namespace {

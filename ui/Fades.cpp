@@ -1,4 +1,4 @@
-#include "menus/Fades.hpp"
+#include "ui/Fades.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,10 @@
-#include "menus/WorldBackButton.hpp"
+#include "ui/WorldBackButton.hpp"
 
-#include "menus/MenuDepths.hpp"
+#include "core/PlaySound.hpp"
 #include "runtime/FieldWriter.hpp"
-#include "save/UserPreferences.hpp"
+#include "ui/MenuDepths.hpp"
 
 namespace tessera {
-
-namespace {
-constexpr int kSoundButtonClick = 1;
-}
 
 void WorldBackButton::describe(FieldWriter& w) const {
     w.field("isPressed", isPressed);
@@ -43,7 +39,7 @@ void WorldBackButton::onPointerReleased() {
     }
     isPressed = 0;
     userEvent(0);
-    PlaySound(game(), kSoundButtonClick);
+    PlaySound(game(), Sound::ButtonClick);
     onClick();
 }
 

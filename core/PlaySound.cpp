@@ -1,8 +1,14 @@
+#include "core/PlaySound.hpp"
+
 #include "core/Game.hpp"
+#include "core/SavedRecords.hpp"
 #include "runtime/Runtime.hpp"
-#include "save/UserPreferences.hpp"
 
 namespace tessera {
+
+void PlaySound(Game& game, Sound sound) {
+    PlaySound(game, static_cast<int>(sound));
+}
 
 void PlaySound(Game& game, int number) {
     if (number < 0 || number >= static_cast<int>(game.art.sounds.size())) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in three builds: GCC (the normal
 # build), GCC with the address and undefined-behaviour sanitizers, and clang optimised for
-# release (-O3); then runs each fuzz harness for a bounded time, and builds the web build and
-# runs its browser tests. Warnings are errors in all.
+# release (-O3) with each layer a shared library, so that code reaching up a layer fails to link;
+# then runs each fuzz harness for a bounded time, and builds the web build and runs its browser
+# tests. Warnings are errors in all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -22,9 +23,9 @@ echo "== GCC sanitizer build (address, undefined) =="
     -DTESSERA_BUILD_BENCH=OFF "${strict[@]}"
 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
-echo "== clang release build (-O3) =="
+echo "== clang release build (-O3), each layer a shared library that links on its own =="
 CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-clang" -DCMAKE_BUILD_TYPE=Release \
-    "${strict[@]}"
+    -DTESSERA_SHARED_LAYERS=ON "${strict[@]}"
 ctest --test-dir "$root/build-clang" --output-on-failure -j "$jobs"
 
 echo "== clang fuzz build (libFuzzer, address, undefined): each harness for ${fuzz_seconds} s =="

@@ -1,9 +1,9 @@
 #include <memory>
 
 #include "content/Content.hpp"
-#include "content/ContentFiles.hpp"
 #include "content/ContentReading.hpp"
 #include "content/SectionNames.hpp"
+#include "core/ContentFiles.hpp"
 #include "core/Game.hpp"
 
 namespace tessera {

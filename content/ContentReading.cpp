@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "content/ContentFiles.hpp"
+#include "core/ContentFiles.hpp"
 #include "core/Game.hpp"
 #include "runtime/IniStorage.hpp"
 

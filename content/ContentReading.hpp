@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "content/ContentFile.hpp"
+#include "core/ContentFile.hpp"
 #include "runtime/Types.hpp"
 
 namespace tessera {

@@ -1,7 +1,7 @@
 #include "content/Content.hpp"
-#include "content/ContentFiles.hpp"
 #include "content/LevelReading.hpp"
 #include "content/SectionNames.hpp"
+#include "core/ContentFiles.hpp"
 #include "core/Game.hpp"
 
 namespace tessera {

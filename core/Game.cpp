@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "content/ContentFiles.hpp"
+#include "core/ContentFiles.hpp"
 #include "runtime/Runtime.hpp"
 
 namespace tessera {

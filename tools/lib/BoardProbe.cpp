@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "content/Content.hpp"
-#include "content/ContentFiles.hpp"
+#include "core/ContentFiles.hpp"
 #include "core/Game.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"

@@ -1,4 +1,4 @@
-#include "content/ContentFile.hpp"
+#include "core/ContentFile.hpp"
 
 #include "runtime/IniStorage.hpp"
 

@@ -1,4 +1,4 @@
-#include "content/ContentFiles.hpp"
+#include "core/ContentFiles.hpp"
 
 #include <filesystem>
 

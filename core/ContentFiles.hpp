@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "content/ContentFile.hpp"
+#include "core/ContentFile.hpp"
 
 namespace tessera {
 

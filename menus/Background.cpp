@@ -49,14 +49,14 @@ void BackgroundAnimationsController::onCreate() {
 
 void BackgroundAnimationsController::onScreenStart() {
     if (rt().screenName() == kMainMenuScreen) {
-        setTimerSeconds(0, ImageSpawnDelayMainMenu);
+        setTimerSeconds(kSpawn, ImageSpawnDelayMainMenu);
     } else {
-        setTimerSeconds(0, rt().random().real(0.5, 0.75));
+        setTimerSeconds(kSpawn, rt().random().real(0.5, 0.75));
     }
 }
 
 void BackgroundAnimationsController::onTimer(int n) {
-    if (n == 0) {
+    if (n == kSpawn) {
         spawn();
     }
 }
@@ -68,14 +68,14 @@ void BackgroundAnimationsController::spawn() {
     auto size = static_cast<std::size_t>(r.random().whole(0, BackgroundImagesSizesNumber - 1));
     image.sprite = art().backgroundImages[std::min<std::size_t>(size, 2)];
     image.isColorful = spawnColorfulImages;
-    image.userEvent(0);
-    image.userEvent(1);
-    image.userEvent(2);
-    setTimerSeconds(0, r.random().real(ImageSpawnFrequencyMin, ImageSpawnFrequencyMax));
+    image.userEvent(BackgroundImage::kPlaceAbove);
+    image.userEvent(BackgroundImage::kPickFallSpeed);
+    image.userEvent(BackgroundImage::kPickDepth);
+    setTimerSeconds(kSpawn, r.random().real(ImageSpawnFrequencyMin, ImageSpawnFrequencyMax));
 }
 
 void BackgroundAnimationsController::onUserEvent(int n) {
-    if (n != 0) {
+    if (n != kRecolour) {
         return;
     }
     for (BackgroundImage* image : rt().all<BackgroundImage>()) {
@@ -157,22 +157,22 @@ void BackgroundImage::onUserEvent(int n) {
     const BackgroundAnimationsController* ctl = rt().first<BackgroundAnimationsController>();
     const BackgroundAnimationsController& c = ctl != nullptr ? *ctl : fallback;
     switch (n) {
-        case 0: {
+        case kPlaceAbove: {
             const SpriteInfo* info = spriteInfo();
             y = -(info != nullptr ? info->height : 0);
             break;
         }
-        case 1: {
+        case kPickFallSpeed: {
             double a = 0;
             double b = 0;
             c.fallSpeedRange(size(), a, b);
             fallSpeed = rt().random().real(a, b);
             break;
         }
-        case 2:
+        case kPickDepth:
             depth = c.depthOf(size());
             break;
-        case 3:
+        case kFallenOut:
             destroy();
             break;
         default:
@@ -183,7 +183,7 @@ void BackgroundImage::onUserEvent(int n) {
 void BackgroundImage::onStep() {
     y += fallSpeed;
     if (y > rt().view(0).height()) {
-        userEvent(3);
+        userEvent(kFallenOut);
     }
 }
 

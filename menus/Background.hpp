@@ -13,6 +13,9 @@ class BackgroundAnimationsController : public GameEntity {
     static constexpr int kTypeNumber = type::BackgroundAnimationsController;
     static constexpr const char* kTypeName = "BackgroundAnimationsController";
 
+    enum UserEvents : int { kRecolour = 0 };
+    enum Timers : int { kSpawn = 0 };
+
     int BackgroundImagesSizesNumber = 3;
     int BackgroundImagesColorsNumber = 1;
     double BackgroundImageMinXPos = 10;
@@ -54,6 +57,8 @@ class BackgroundImage : public GameEntity {
   public:
     static constexpr int kTypeNumber = type::BackgroundImage;
     static constexpr const char* kTypeName = "BackgroundImage";
+
+    enum UserEvents : int { kPlaceAbove = 0, kPickFallSpeed = 1, kPickDepth = 2, kFallenOut = 3 };
 
     Color GrayColor = kBlack;
     double GrayColorAlpha = 0.03;

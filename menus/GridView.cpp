@@ -84,9 +84,9 @@ int ui_GridView::columns() const {
 }
 
 void ui_GridView::onUserEvent(int n) {
-    if (n == 0) {
+    if (n == kEndGesture) {
         endGesture();
-    } else if (n == 1) {
+    } else if (n == kLayout) {
         layout();
     }
 }
@@ -188,7 +188,7 @@ void ui_GridView::tap(double px, double py) {
     for (EntityId id : items) {
         Entity* item = rt().find(id);
         if (item != nullptr && item->visible && item->containsPoint(px, py)) {
-            item->userEvent(1);
+            item->userEvent(kGridItemTapped);
             return;
         }
     }
@@ -241,7 +241,7 @@ void ui_GridView::forcedEndStep() {
     }
     double third = std::floor(height() / 3);
     if (drawy < bottomline - third || drawy > third) {
-        userEvent(0);
+        userEvent(kEndGesture);
     }
 }
 

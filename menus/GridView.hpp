@@ -30,10 +30,15 @@ class ui_defaults : public GameEntity {
 //
 // The screen creates it, gives it its rectangle (setRect) and its cell settings, stores the
 // items (created hidden) from entry 0 on, and runs the layout (user event 1) once.
+// The user events every item of a grid answers: fill itself in from its records, and a tap.
+enum GridItemEvents : int { kGridItemFillIn = 0, kGridItemTapped = 1 };
+
 class ui_GridView : public ui_defaults {
   public:
     static constexpr int kTypeNumber = type::ui_GridView;
     static constexpr const char* kTypeName = "ui_GridView";
+
+    enum UserEvents : int { kEndGesture = 0, kLayout = 1 };
 
     std::vector<EntityId> items{kNoEntity};
     int itemsNumber = 0;

@@ -28,7 +28,7 @@ LevelPanel& CreateLevelPanel(Game& game, const LevelTransfer& level) {
                      ":" + std::to_string(level.levelId) + "; it is shown locked");
     }
     panel.levelState = progress != nullptr ? progress->state : kLocked;
-    panel.userEvent(0);
+    panel.userEvent(kGridItemFillIn);
     panel.visible = false;
     return panel;
 }
@@ -52,15 +52,15 @@ void LevelSelectionRoomController::onCreate() {
 }
 
 void LevelSelectionRoomController::onTimer(int n) {
-    if (n == 1) {
+    if (n == kGoToGame) {
         rt().gotoScreen(kGameScreen);
-    } else if (n == 2) {
+    } else if (n == kGoToWorldSelection) {
         rt().gotoScreen(kWorldSelectionScreen);
     }
 }
 
 void LevelSelectionRoomController::onBackKey() {
-    StartLeaveFade<LeaveRoomAnimation>(*this, 2);
+    StartLeaveFade<LeaveRoomAnimation>(*this, kGoToWorldSelection);
 }
 
 void LevelSelectionRoomController::describe(FieldWriter& w) const {
@@ -94,7 +94,7 @@ void CreateLevelSelectionRoom(Game& game) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         grid.storeItem(i, CreateLevelPanel(game, levels[i]).id());
     }
-    grid.userEvent(1);
+    grid.userEvent(ui_GridView::kLayout);
     if (g.ShowBackButton == 1) {
         rt.create<LevelSelectionRoom_BackButton>(g.BackButton_PosX, g.BackButton_PosY);
     }
@@ -111,23 +111,23 @@ void LevelPanel::onCreate() {
 }
 
 void LevelPanel::onUserEvent(int n) {
-    if (n == 0 && levelTransferObj) {
+    if (n == kGridItemFillIn && levelTransferObj) {
         levelId = levelTransferObj->levelId;
         frameIndex = levelTransferObj->worldId;
-    } else if (n == 1 && clicked == 0 && levelState != kLocked) {
+    } else if (n == kGridItemTapped && clicked == 0 && levelState != kLocked) {
         clicked = 1;
         PlaySound(game(), Sound::LevelPanelTapped);
         g().currentLevelId = levelTransferObj ? levelTransferObj->levelId : levelId;
-        setTimerSeconds(0, g().World_Level_panelClickReactionDelay);
+        setTimerSeconds(kLeave, g().World_Level_panelClickReactionDelay);
     }
 }
 
 void LevelPanel::onTimer(int n) {
-    if (n != 0) {
+    if (n != kLeave) {
         return;
     }
     if (auto* controller = rt().first<LevelSelectionRoomController>()) {
-        StartLeaveFade<LeaveRoomAnimation>(*controller, 1);
+        StartLeaveFade<LeaveRoomAnimation>(*controller, LevelSelectionRoomController::kGoToGame);
     }
 }
 
@@ -169,7 +169,8 @@ void LevelPanel::describe(FieldWriter& w) const {
 
 void LevelSelectionRoom_BackButton::onClick() {
     if (auto* controller = rt().first<LevelSelectionRoomController>()) {
-        StartLeaveFade<LeaveRoomAnimation>(*controller, 2);
+        StartLeaveFade<LeaveRoomAnimation>(*controller,
+                                           LevelSelectionRoomController::kGoToWorldSelection);
     }
 }
 

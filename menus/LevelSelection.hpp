@@ -18,6 +18,8 @@ class LevelSelectionRoomController : public ScreenController {
     static constexpr int kTypeNumber = type::LevelSelectionRoomController;
     static constexpr const char* kTypeName = "LevelSelectionRoomController";
 
+    enum Timers : int { kGoToGame = 1, kGoToWorldSelection = 2 };
+
     void describe(FieldWriter& w) const override;
 
   protected:
@@ -39,6 +41,8 @@ class LevelPanel : public GameEntity {
   public:
     static constexpr int kTypeNumber = type::LevelPanel;
     static constexpr const char* kTypeName = "LevelPanel";
+
+    enum Timers : int { kLeave = 0 };
 
     double LevelId_YTranslation = 37;
     double LevelCompletedSymbol_XTranslation = 26;

@@ -39,19 +39,19 @@ void MainMenuController::onCreate() {
         decoration = &rt().create<BackgroundAnimationsController>(0, 0);
     }
     decoration->spawnColorfulImages = 1;
-    decoration->userEvent(0);
+    decoration->userEvent(BackgroundAnimationsController::kRecolour);
 }
 
 void MainMenuController::onTimer(int n) {
-    if (n == 0) {
+    if (n == kEndGame) {
         rt().endGame();
-    } else if (n == 1) {
+    } else if (n == kGoToWorldSelection) {
         rt().gotoScreen(kWorldSelectionScreen);
     }
 }
 
 void MainMenuController::onBackKey() {
-    setTimerSeconds(0, kEndGameDelay);
+    setTimerSeconds(kEndGame, kEndGameDelay);
 }
 
 void MainMenuController::describe(FieldWriter& w) const {
@@ -72,7 +72,7 @@ void CreateMainMenu(Game& game, MainMenuController& c) {
     Title& title = rt.create<Title>(view.width() / 2, view.height() / 2);
     ButtonPlay& play = rt.create<ButtonPlay>(title.x, title.y + c.ButtonPlay_TranslationYFromTitle);
     if (firstVisit) {
-        play.userEvent(0);
+        play.userEvent(ButtonPlay::kAppearLater);
     }
     rt.create<ButtonSound_OnOff>(view.width() + c.SoundButton_XTranslation,
                                  c.SoundButton_YTranslation);
@@ -92,14 +92,14 @@ void Title::onCreate() {
     if (g().titleAnimationPlayed == 0) {
         frameIndex = 0;
         g().titleAnimationPlayed = 1;
-        setTimer(0, 1);
+        setTimer(kStartAnimation, 1);
     } else {
         frameIndex = lastFrame();
     }
 }
 
 void Title::onTimer(int n) {
-    if (n == 0) {
+    if (n == kStartAnimation) {
         frameSpeed = AnimationSpeed;
         PlaySound(game(), Sound::TitleJingle);
     }
@@ -127,14 +127,14 @@ void ButtonPlay::onCreate() {
 }
 
 void ButtonPlay::onUserEvent(int n) {
-    if (n == 0) {
+    if (n == kAppearLater) {
         alpha = 0;
-        setTimerSeconds(0, TimeToStartAnimation);
+        setTimerSeconds(kStartAnimation, TimeToStartAnimation);
     }
 }
 
 void ButtonPlay::onTimer(int n) {
-    if (n == 0) {
+    if (n == kStartAnimation) {
         playAnimation = 1;
     }
 }
@@ -162,7 +162,7 @@ void ButtonPlay::onPointerReleased() {
     frameIndex = 0;
     PlaySound(game(), Sound::ButtonClick);
     if (auto* controller = rt().first<MainMenuController>()) {
-        StartLeaveFade<LeaveRoomAnimation>(*controller, 1);
+        StartLeaveFade<LeaveRoomAnimation>(*controller, MainMenuController::kGoToWorldSelection);
     }
 }
 

@@ -13,6 +13,8 @@ class MainMenuController : public ScreenController {
     static constexpr int kTypeNumber = type::MainMenuController;
     static constexpr const char* kTypeName = "MainMenuController";
 
+    enum Timers : int { kEndGame = 0, kGoToWorldSelection = 1 };
+
     double ButtonPlay_TranslationYFromTitle = 144;
     double SoundButton_XTranslation = -22;
     double SoundButton_YTranslation = 22;
@@ -35,6 +37,8 @@ class Title : public GameEntity {
     static constexpr int kTypeNumber = type::Title;
     static constexpr const char* kTypeName = "Title";
 
+    enum Timers : int { kStartAnimation = 0 };
+
     double AnimationSpeed = 0.5;  // frames per frame
 
     void describe(FieldWriter& w) const override;
@@ -53,6 +57,9 @@ class ButtonPlay : public GameEntity {
   public:
     static constexpr int kTypeNumber = type::ButtonPlay;
     static constexpr const char* kTypeName = "ButtonPlay";
+
+    enum UserEvents : int { kAppearLater = 0 };
+    enum Timers : int { kStartAnimation = 0 };
 
     double AnimationSpeed = 1;        // alpha units per second
     double TimeToStartAnimation = 1;  // seconds

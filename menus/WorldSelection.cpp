@@ -57,7 +57,7 @@ WorldPanel& CreateWorldPanel(Game& game, const WorldTransfer& world) {
     } else {
         panel.worldState = panel.worldProgress->state;
     }
-    panel.userEvent(0);
+    panel.userEvent(kGridItemFillIn);
     panel.visible = false;
     return panel;
 }
@@ -72,20 +72,20 @@ void WorldSelectionRoomController::onCreate() {
     rt().create<EnterRoomAnimation>(0, 0);
     if (auto* decoration = rt().first<BackgroundAnimationsController>()) {
         decoration->spawnColorfulImages = 0;
-        decoration->userEvent(0);
+        decoration->userEvent(BackgroundAnimationsController::kRecolour);
     }
 }
 
 void WorldSelectionRoomController::onTimer(int n) {
-    if (n == 1) {
+    if (n == kGoToLevelSelection) {
         rt().gotoScreen(kLevelSelectionScreen);
-    } else if (n == 2) {
+    } else if (n == kGoToMainMenu) {
         rt().gotoScreen(kMainMenuScreen);
     }
 }
 
 void WorldSelectionRoomController::onBackKey() {
-    StartLeaveFade<LeaveRoomAnimation>(*this, 2);
+    StartLeaveFade<LeaveRoomAnimation>(*this, kGoToMainMenu);
 }
 
 void WorldSelectionRoomController::describe(FieldWriter& w) const {
@@ -108,7 +108,7 @@ void CreateWorldSelectionRoom(Game& game) {
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         grid.storeItem(i, CreateWorldPanel(game, worlds[i]).id());
     }
-    grid.userEvent(1);
+    grid.userEvent(ui_GridView::kLayout);
     if (game.g.ShowBackButton == 1) {
         rt.create<WorldSelectionRoom_BackButton>(game.g.BackButton_PosX, game.g.BackButton_PosY);
     }
@@ -124,7 +124,7 @@ void WorldPanel::onCreate() {
 }
 
 void WorldPanel::onUserEvent(int n) {
-    if (n == 0) {
+    if (n == kGridItemFillIn) {
         frameIndex = worldId;
         allLevelsNum = 0;
         completedLevelsNum = 0;
@@ -132,20 +132,21 @@ void WorldPanel::onUserEvent(int n) {
             allLevelsNum = static_cast<int>(worldProgress->levelsProgress.size());
             completedLevelsNum = GameProgress_GetCompletedLevelsNumber(game(), worldProgress.get());
         }
-    } else if (n == 1 && worldState != kLocked) {
+    } else if (n == kGridItemTapped && worldState != kLocked) {
         g().currentWorldId = worldId;
         clicked = 1;
         PlaySound(game(), Sound::WorldPanelTapped);
-        setTimerSeconds(0, g().World_Level_panelClickReactionDelay);
+        setTimerSeconds(kLeave, g().World_Level_panelClickReactionDelay);
     }
 }
 
 void WorldPanel::onTimer(int n) {
-    if (n != 0) {
+    if (n != kLeave) {
         return;
     }
     if (auto* controller = rt().first<WorldSelectionRoomController>()) {
-        StartLeaveFade<LeaveRoomAnimation>(*controller, 1);
+        StartLeaveFade<LeaveRoomAnimation>(*controller,
+                                           WorldSelectionRoomController::kGoToLevelSelection);
     }
 }
 
@@ -206,7 +207,8 @@ void WorldSelectionRoom_BackButton::onPointerReleased() {
     frameIndex = 0;
     PlaySound(game(), Sound::ButtonClick);
     if (auto* controller = rt().first<WorldSelectionRoomController>()) {
-        StartLeaveFade<LeaveRoomAnimation>(*controller, 2);
+        StartLeaveFade<LeaveRoomAnimation>(*controller,
+                                           WorldSelectionRoomController::kGoToMainMenu);
     }
 }
 

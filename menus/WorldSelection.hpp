@@ -17,6 +17,8 @@ class WorldSelectionRoomController : public ScreenController {
     static constexpr int kTypeNumber = type::WorldSelectionRoomController;
     static constexpr const char* kTypeName = "WorldSelectionRoomController";
 
+    enum Timers : int { kGoToLevelSelection = 1, kGoToMainMenu = 2 };
+
     void describe(FieldWriter& w) const override;
 
   protected:
@@ -34,6 +36,8 @@ class WorldPanel : public GameEntity {
   public:
     static constexpr int kTypeNumber = type::WorldPanel;
     static constexpr const char* kTypeName = "WorldPanel";
+
+    enum Timers : int { kLeave = 0 };
 
     double WorldNamePosY = 120;
     double WorldDetailsPosY = 153;

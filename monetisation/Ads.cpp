@@ -84,7 +84,7 @@ void BannerAds_Animate(Game& game, int direction) {
         return;  // no reset on this screen yet: the banner stays where it is
     }
     helper->bannerAdsAnimation = direction;
-    helper->userEvent(0);
+    helper->userEvent(BannerAdsHelper::kStartAnimation);
 }
 
 int PermissionToShowInterstitialAd(Game& game) {

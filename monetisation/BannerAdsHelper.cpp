@@ -22,7 +22,7 @@ int BannerAdsHelper::slideSign() const {
 }
 
 void BannerAdsHelper::onUserEvent(int n) {
-    if (n != 0 || bannerAdsAnimation == -1) {
+    if (n != kStartAnimation || bannerAdsAnimation == -1) {
         return;
     }
     double h = BannerHeight(game());

@@ -14,6 +14,8 @@ class BannerAdsHelper : public GameEntity {
     static constexpr int kTypeNumber = type::BannerAdsHelper;
     static constexpr const char* kTypeName = "BannerAdsHelper";
 
+    enum UserEvents : int { kStartAnimation = 0 };
+
     int bannerAdsAnimation = -1;  // -1 idle, 0 sliding into view, 1 sliding out of view
     double bannerAdsPosY_BeforeAnimation = 0;
     double bannerAdsTargetPosY = -1;

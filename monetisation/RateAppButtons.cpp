@@ -25,13 +25,13 @@ void ButtonRateNow::onCreate() {
 
 void ButtonRateNow::onUserEvent(int n) {
     bool steering = RateAppPanelSteeringEnabled(game()) == 1;
-    if (n == 0 && steering) {
+    if (n == kPressed && steering) {
         frameIndex = kPressedFrame;
-    } else if (n == 1 && steering && currentFrame() == kPressedFrame) {
+    } else if (n == kReleased && steering && currentFrame() == kPressedFrame) {
         frameIndex = kNormalFrame;
         PlaySound(game(), Sound::ButtonClick);
         OnRateNowButtonClicked(game());
-    } else if (n == 2 && steering) {
+    } else if (n == kPointerLeft && steering) {
         frameIndex = kNormalFrame;
     }
 }

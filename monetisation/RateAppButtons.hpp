@@ -12,6 +12,8 @@ class ButtonRateNow : public GameEntity {
     static constexpr int kTypeNumber = type::ButtonRateNow;
     static constexpr const char* kTypeName = "ButtonRateNow";
 
+    enum UserEvents : int { kPressed = 0, kReleased = 1, kPointerLeft = 2 };
+
   protected:
     void onCreate() override;
     void onUserEvent(int n) override;

@@ -78,7 +78,7 @@ void RateAppPanel::rateNowEvent(int n) {
 }
 
 void RateAppPanel::onPointerPressed() {
-    rateNowEvent(0);
+    rateNowEvent(ButtonRateNow::kPressed);
 }
 
 // Where the maybe-later button lies over the panel, a release there is the maybe-later
@@ -89,11 +89,11 @@ void RateAppPanel::onPointerReleased() {
     if (later != nullptr && later->containsPoint(in.x, in.y)) {
         later->release();
     }
-    rateNowEvent(1);
+    rateNowEvent(ButtonRateNow::kReleased);
 }
 
 void RateAppPanel::onPointerLeft() {
-    rateNowEvent(2);
+    rateNowEvent(ButtonRateNow::kPointerLeft);
 }
 
 void RateAppPanel::describe(FieldWriter& w) const {

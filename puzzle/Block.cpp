@@ -64,20 +64,20 @@ void Block::onStep() {
         return;
     }
     if (distanceToPoint(startPosX, startPosY) <= BackToStartPosMovementSpeed) {
-        userEvent(2);
+        userEvent(kArrive);
     }
     moveParts();
 }
 
 void Block::onUserEvent(int n) {
     switch (n) {
-        case 0:
+        case kSelect:
             selectionGate();
             break;
-        case 1:
+        case kFlyBack:
             flyBack();
             break;
-        case 2:
+        case kArrive:
             arrive();
             break;
         default:

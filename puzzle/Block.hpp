@@ -15,6 +15,8 @@ class Block : public GameEntity {
     static constexpr int kTypeNumber = type::Block;
     static constexpr const char* kTypeName = "Block";
 
+    enum UserEvents : int { kSelect = 0, kFlyBack = 1, kArrive = 2 };
+
     double BackToStartPosMovementSpeed = 30;
     int isSelected = 0;
     std::vector<EntityId> squares;

@@ -157,7 +157,7 @@ void CreateLevel(Game& game, int worldId, int levelId) {
         game.rt.create<GameRoom_BackButton>(g.BackButton_PosX, g.BackButton_PosY);
     }
     if (LevelController* controller = game.rt.first<LevelController>()) {
-        controller->setTimerSeconds(4, g.BannerAdsShowDelay);
+        controller->setTimerSeconds(LevelController::kSteeringOn, g.BannerAdsShowDelay);
     }
 }
 

@@ -69,11 +69,11 @@ void OnLevelCompleted(Game& game) {
     game.g.steeringEnabled = 0;
     PlaySound(game, Sound::LevelSolved);
     if (PermissionToShowRateAppPanel(game) == 1) {
-        controller->setTimer(1, 1);
+        controller->setTimer(LevelController::kOpenRateAppPanel, 1);
     } else if (PermissionToShowInterstitialAd(game) == 1) {
-        controller->setTimer(6, 1);
+        controller->setTimer(LevelController::kShowInterstitial, 1);
     } else {
-        controller->setTimer(0, 1);
+        controller->setTimer(LevelController::kOpenCompletedPanel, 1);
     }
     GameProgress_OnCurrentLevelCompleted(game);
     BannerAds_Animate(game, 1);
@@ -104,7 +104,7 @@ void GameRoom_Close(Game& game) {
     // The level's lists are kept until the screen ends: the blocks can still be moved during
     // the leave fade, and every reader must find what it expects.
     BannerAds_ResetPos(game);
-    StartLeaveFade<LeaveGameRoomAnimation>(*controller, 7);
+    StartLeaveFade<LeaveGameRoomAnimation>(*controller, LevelController::kLeave);
 }
 
 // --- the level-completed panel ------------------------------------------------------------------
@@ -124,16 +124,16 @@ void LevelCompletedPanelController::onCreate() {
     if (g().selectedBlock != kNoEntity) {
         OnBlockReleased(game());
     }
-    userEvent(0);
+    userEvent(kPlaceNumberAndSign);
     for (SolutionTile* tile : rt().all<SolutionTile>()) {
         tile->destroy();
     }
     playBlocksTranslationAnimation = 1;
-    setTimerSeconds(0, TimeToStartNextLevel);
+    setTimerSeconds(kLeave, TimeToStartNextLevel);
 }
 
 void LevelCompletedPanelController::onUserEvent(int n) {
-    if (n == 0) {
+    if (n == kPlaceNumberAndSign) {
         SendLevelCompleted(game());
         placeNumberAndSign();
     }
@@ -167,9 +167,9 @@ void LevelCompletedPanelController::onStep() {
 }
 
 void LevelCompletedPanelController::onTimer(int n) {
-    if (n == 0) {
-        StartLeaveFade<LeaveGameRoomAnimation>(*this, 1);
-    } else if (n == 1) {
+    if (n == kLeave) {
+        StartLeaveFade<LeaveGameRoomAnimation>(*this, kNextLevel);
+    } else if (n == kNextLevel) {
         GoToNextLevel(game());
     }
 }

@@ -26,6 +26,9 @@ class LevelCompletedPanelController : public GameEntity {
     static constexpr int kTypeNumber = type::LevelCompletedPanelController;
     static constexpr const char* kTypeName = "LevelCompletedPanelController";
 
+    enum UserEvents : int { kPlaceNumberAndSign = 0 };
+    enum Timers : int { kLeave = 0, kNextLevel = 1 };
+
     double LevelNumberTranslation = -10;
     double LevelCompletedSignTranslation = 50;
     double BlocksTranslationDistance = 0;

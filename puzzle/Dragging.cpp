@@ -8,6 +8,7 @@
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/Completion.hpp"
+#include "puzzle/LevelController.hpp"
 #include "puzzle/Stripe.hpp"
 
 namespace tessera {
@@ -22,7 +23,7 @@ double Median(double a, double b, double c) {
     return std::max(std::min(a, b), std::min(std::max(a, b), c));
 }
 
-void InvokeStripe(Game& game, int event) {
+void InvokeStripe(Game& game, BlocksAreaStripe::UserEvents event) {
     if (BlocksAreaStripe* stripe = game.rt.first<BlocksAreaStripe>()) {
         stripe->userEvent(event);
     }
@@ -210,15 +211,15 @@ void OnBlockReleased(Game& game) {
         block->setDepths(false);
         UpdateBoardInfo(game);
         PlaySound(game, Sound::BlockPlaced);
-        InvokeStripe(game, 1);
+        InvokeStripe(game, BlocksAreaStripe::kBlockPlaced);
         if (game.g.OneClickLevelSolve == 1) {
             OnLevelCompleted(game);
         }
     } else {
         PutBlockLogicBackOnStartPos(game, *block);
         UpdateBoardInfo(game);
-        InvokeStripe(game, 2);
-        block->userEvent(1);
+        InvokeStripe(game, BlocksAreaStripe::kBlockReturned);
+        block->userEvent(Block::kFlyBack);
     }
     block->isSelected = 0;
     game.g.selectedBlock = kNoEntity;
@@ -238,12 +239,12 @@ void UpdateBoardInput(Game& game, Entity& controller) {
         OnSelectedBlockUpdate(game);
     }
     if (in.paused) {
-        controller.setTimerSeconds(3, 0.1);
+        controller.setTimerSeconds(LevelController::kResume, 0.1);
     }
     if (in.down) {
         if (BlockSquare* square = SquareUnderPointer(game, in.x, in.y)) {
             if (Block* block = game.rt.get<Block>(square->containingBlockId)) {
-                block->userEvent(0);
+                block->userEvent(Block::kSelect);
             }
         }
     } else if (g.selectedBlock != kNoEntity) {

@@ -34,31 +34,30 @@ void LevelController::onStep() {
 void LevelController::onTimer(int n) {
     Game& gm = game();
     switch (n) {
-        case 0:
+        case kOpenCompletedPanel:
             ShowLevelCompletedPanel(gm);
             break;
-        case 1:
+        case kOpenRateAppPanel:
             SetRateAppPanelVisibility(gm, 1, [controller = id()](Game& game) {
-                // Timer 0 opens the level-completed panel.
                 if (auto* self = game.rt.get<LevelController>(controller)) {
-                    self->setTimerSeconds(0,
+                    self->setTimerSeconds(kOpenCompletedPanel,
                                           game.g.LevelCompletedPanel_TimeToShowAfterRateAppPanel);
                 }
             });
             break;
-        case 3:
+        case kResume:
             GameRoom_OnResume(gm);
             break;
-        case 4:
+        case kSteeringOn:
             g().steeringEnabled = 1;
             BannerAds_ResetPos(gm);
             BannerAds_Animate(gm, 0);
             break;
-        case 6:
+        case kShowInterstitial:
             InterstitialAd_Show(gm);
-            setTimer(0, 1);
+            setTimer(kOpenCompletedPanel, 1);
             break;
-        case 7:
+        case kLeave:
             rt().gotoScreen(kLevelSelectionScreen);
             break;
         default:

@@ -14,6 +14,16 @@ class LevelController : public ScreenController {
     static constexpr int kTypeNumber = type::LevelController;
     static constexpr const char* kTypeName = "LevelController";
 
+    // The controller's timers, by the numbers the state dump shows.
+    enum Timers : int {
+        kOpenCompletedPanel = 0,
+        kOpenRateAppPanel = 1,
+        kResume = 3,
+        kSteeringOn = 4,
+        kShowInterstitial = 6,
+        kLeave = 7,
+    };
+
     // Set once the level is solved on this screen, so the sequence runs once.
     int levelCompleted = 0;
 

@@ -47,7 +47,7 @@ void BlocksAreaStripe::describe(FieldWriter& w) const {
 
 void BlocksAreaStripe::onCreate() {
     depth = kBoardDepth;
-    userEvent(0);
+    userEvent(kBuild);
 }
 
 void BlocksAreaStripe::onDestroy() {
@@ -57,22 +57,22 @@ void BlocksAreaStripe::onDestroy() {
 
 void BlocksAreaStripe::onUserEvent(int n) {
     switch (n) {
-        case 0:
+        case kBuild:
             build();
             break;
-        case 1:
+        case kBlockPlaced:
             change(g().selectedBlock, 0);
             break;
-        case 2:
+        case kBlockReturned:
             change(g().selectedBlock, 1);
             break;
-        case 3:
+        case kPartClosed:
             finished(true);
             break;
-        case 4:
+        case kPartOpened:
             finished(false);
             break;
-        case 5:
+        case kNextAction:
             nextWaiting();
             break;
         default:
@@ -173,7 +173,7 @@ void BlocksAreaStripe::finished(bool disappearance) {
     if (disappearance && checkCompletion()) {
         return;
     }
-    userEvent(5);
+    userEvent(kNextAction);
 }
 
 bool BlocksAreaStripe::checkCompletion() {
@@ -192,15 +192,15 @@ void BlocksAreaStripe::nextWaiting() {
     actionsQueque.pop_front();
     BlocksAreaStripePart* part = partOf(action.blockId);
     if (part == nullptr) {
-        userEvent(5);
+        userEvent(kNextAction);
         return;
     }
     if (action.actionType == 0 && part->currentWidth == 0) {
-        userEvent(3);
+        userEvent(kPartClosed);
         return;
     }
     if (action.actionType == 1 && part->currentWidth > 0) {
-        userEvent(4);
+        userEvent(kPartOpened);
         return;
     }
     activePartsNum += action.actionType == 0 ? -1 : 1;
@@ -252,7 +252,7 @@ void BlocksAreaStripe::animate(double t) {
             p->currentWidth = std::max(rightEdge - p->x, 0.0);
             if (std::round(p->currentWidth) == std::round(p->targetWidth)) {
                 p->currentWidth = p->targetWidth;
-                userEvent(isDisappearing == 1 ? 3 : 4);
+                userEvent(isDisappearing == 1 ? kPartClosed : kPartOpened);
             }
             return;
         }
@@ -267,7 +267,7 @@ void BlocksAreaStripe::animateLastPart(BlocksAreaStripePart& part, double t) {
     part.currentWidth = std::max(part.currentWidth - FinalAnimationSpeed * t, 0.0);
     part.x = (rt().view(0).width() - part.currentWidth) / 2;
     if (part.currentWidth == 0) {
-        userEvent(3);
+        userEvent(kPartClosed);
     }
 }
 

@@ -39,6 +39,15 @@ class BlocksAreaStripe : public GameEntity {
     static constexpr int kTypeNumber = type::BlocksAreaStripe;
     static constexpr const char* kTypeName = "BlocksAreaStripe";
 
+    enum UserEvents : int {
+        kBuild = 0,
+        kBlockPlaced = 1,    // the selected block left the stripe: its part closes
+        kBlockReturned = 2,  // the selected block came back: its part opens
+        kPartClosed = 3,
+        kPartOpened = 4,
+        kNextAction = 5,
+    };
+
     double Width = 360;
     double Height = 4;
     double AnimationSpeedMult = 500;

@@ -20,11 +20,11 @@ void LoadingController::onCreate() {
     CreateLoadingRoom(gm);
     Ads_Create(gm);
     Analytics_Create(gm);
-    setTimerSeconds(0, g().TimeToStartTexturesPreloading);
+    setTimerSeconds(kPreload, g().TimeToStartTexturesPreloading);
 }
 
 void LoadingController::onTimer(int n) {
-    if (n != 0) {
+    if (n != kPreload) {
         return;
     }
     Game& gm = game();

@@ -12,6 +12,8 @@ class LoadingController : public GameEntity {
     static constexpr int kTypeNumber = type::LoadingController;
     static constexpr const char* kTypeName = "LoadingController";
 
+    enum Timers : int { kPreload = 0 };
+
   protected:
     void onCreate() override;
     void onTimer(int n) override;

@@ -107,11 +107,11 @@ void EnterMainMenuFirstTimeAnimation::onCreate() {
     alpha = 1;
     TimeToStartAnimation = 0.05;
     playAnimation = 0;
-    setTimerSeconds(0, TimeToStartAnimation);
+    setTimerSeconds(kStart, TimeToStartAnimation);
 }
 
 void EnterMainMenuFirstTimeAnimation::onTimer(int n) {
-    if (n == 0) {
+    if (n == kStart) {
         playAnimation = 1;
     }
 }

@@ -73,6 +73,8 @@ class EnterMainMenuFirstTimeAnimation final : public PlainEnterFade {
     static constexpr int kTypeNumber = type::EnterMainMenuFirstTimeAnimation;
     static constexpr const char* kTypeName = "EnterMainMenuFirstTimeAnimation";
 
+    enum Timers : int { kStart = 0 };
+
     double TimeToStartAnimation = 0.05;  // seconds
     int playAnimation = 0;
 

@@ -14,23 +14,23 @@ void WorldBackButton::onCreate() {
     depth = kButtonDepth;
     isPressed = 0;
     frameSpeed = 0;
-    userEvent(0);
+    userEvent(kShowLook);
 }
 
 void WorldBackButton::onUserEvent(int n) {
-    if (n == 0) {
+    if (n == kShowLook) {
         frameIndex = 2 * g().currentWorldId + isPressed;
     }
 }
 
 void WorldBackButton::onPointerPressed() {
     isPressed = 1;
-    userEvent(0);
+    userEvent(kShowLook);
 }
 
 void WorldBackButton::onPointerLeft() {
     isPressed = 0;
-    userEvent(0);
+    userEvent(kShowLook);
 }
 
 void WorldBackButton::onPointerReleased() {
@@ -38,7 +38,7 @@ void WorldBackButton::onPointerReleased() {
         return;
     }
     isPressed = 0;
-    userEvent(0);
+    userEvent(kShowLook);
     PlaySound(game(), Sound::ButtonClick);
     onClick();
 }

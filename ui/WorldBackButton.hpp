@@ -9,6 +9,8 @@ namespace tessera {
 // release over it while pressed restores it, plays the click and acts.
 class WorldBackButton : public GameEntity {
   public:
+    enum UserEvents : int { kShowLook = 0 };
+
     int isPressed = 0;
 
     void describe(FieldWriter& w) const override;
@@ -18,7 +20,7 @@ class WorldBackButton : public GameEntity {
     virtual void onClick() = 0;
 
     void onCreate() override;
-    // 0: the frame follows the world and the pressed state.
+    // kShowLook: the frame follows the world and the pressed state.
     void onUserEvent(int n) override;
     void onPointerPressed() override;
     void onPointerLeft() override;

@@ -147,20 +147,11 @@ void ButtonPlay::onStep() {
 
 void ButtonPlay::onPointerPressed() {
     if (alpha > 0) {
-        frameIndex = 1;
+        press();
     }
 }
 
-void ButtonPlay::onPointerLeft() {
-    frameIndex = 0;
-}
-
-void ButtonPlay::onPointerReleased() {
-    if (currentFrame() != 1) {
-        return;
-    }
-    frameIndex = 0;
-    PlaySound(game(), Sound::ButtonClick);
+void ButtonPlay::onClick() {
     if (auto* controller = rt().first<MainMenuController>()) {
         StartLeaveFade<LeaveRoomAnimation>(*controller, MainMenuController::kGoToWorldSelection);
     }

@@ -3,6 +3,7 @@
 #include "core/EntityTypes.hpp"
 #include "core/GameEntity.hpp"
 #include "core/ScreenController.hpp"
+#include "ui/PressableButton.hpp"
 
 namespace tessera {
 
@@ -53,7 +54,7 @@ class Title : public GameEntity {
 };
 
 // Leads to world selection. On the first visit it fades in after a second.
-class ButtonPlay : public GameEntity {
+class ButtonPlay : public PressableButton {
   public:
     static constexpr int kTypeNumber = type::ButtonPlay;
     static constexpr const char* kTypeName = "ButtonPlay";
@@ -73,9 +74,9 @@ class ButtonPlay : public GameEntity {
     void onUserEvent(int n) override;
     void onTimer(int n) override;
     void onStep() override;
+    // Not pressed while it is still invisible.
     void onPointerPressed() override;
-    void onPointerLeft() override;
-    void onPointerReleased() override;
+    void onClick() override;
 };
 
 // The sound switch: frame 0 sound on, frame 1 off. It acts on the press and saves the choice.

@@ -192,20 +192,7 @@ void WorldSelectionRoom_BackButton::onCreate() {
     frameSpeed = 0;
 }
 
-void WorldSelectionRoom_BackButton::onPointerPressed() {
-    frameIndex = 1;
-}
-
-void WorldSelectionRoom_BackButton::onPointerLeft() {
-    frameIndex = 0;
-}
-
-void WorldSelectionRoom_BackButton::onPointerReleased() {
-    if (currentFrame() != 1) {
-        return;
-    }
-    frameIndex = 0;
-    PlaySound(game(), Sound::ButtonClick);
+void WorldSelectionRoom_BackButton::onClick() {
     if (auto* controller = rt().first<WorldSelectionRoomController>()) {
         StartLeaveFade<LeaveRoomAnimation>(*controller,
                                            WorldSelectionRoomController::kGoToMainMenu);

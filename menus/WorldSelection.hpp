@@ -7,6 +7,7 @@
 #include "core/GameEntity.hpp"
 #include "core/ScreenController.hpp"
 #include "save/Progress.hpp"
+#include "ui/PressableButton.hpp"
 
 namespace tessera {
 
@@ -59,16 +60,14 @@ class WorldPanel : public GameEntity {
     void onDraw(DrawContext& dc) override;
 };
 
-class WorldSelectionRoom_BackButton : public GameEntity {
+class WorldSelectionRoom_BackButton : public PressableButton {
   public:
     static constexpr int kTypeNumber = type::WorldSelectionRoom_BackButton;
     static constexpr const char* kTypeName = "WorldSelectionRoom_BackButton";
 
   protected:
     void onCreate() override;
-    void onPointerPressed() override;
-    void onPointerLeft() override;
-    void onPointerReleased() override;
+    void onClick() override;
 };
 
 }  // namespace tessera

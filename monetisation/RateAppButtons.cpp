@@ -1,6 +1,5 @@
 #include "monetisation/RateAppButtons.hpp"
 
-#include "core/PlaySound.hpp"
 #include "monetisation/RateApp.hpp"
 #include "monetisation/RateAppPanel.hpp"
 
@@ -8,12 +7,9 @@ namespace tessera {
 
 namespace {
 
-constexpr int kNormalFrame = 0;
-constexpr int kPressedFrame = 1;
-
 void InitButton(Entity& button) {
     button.frameSpeed = 0;
-    button.frameIndex = kNormalFrame;
+    button.frameIndex = 0;
     button.depth = RateAppPanel::kDepth - 1;
 }
 
@@ -24,44 +20,32 @@ void ButtonRateNow::onCreate() {
 }
 
 void ButtonRateNow::onUserEvent(int n) {
-    bool steering = RateAppPanelSteeringEnabled(game()) == 1;
-    if (n == kPressed && steering) {
-        frameIndex = kPressedFrame;
-    } else if (n == kReleased && steering && currentFrame() == kPressedFrame) {
-        frameIndex = kNormalFrame;
-        PlaySound(game(), Sound::ButtonClick);
-        OnRateNowButtonClicked(game());
-    } else if (n == kPointerLeft && steering) {
-        frameIndex = kNormalFrame;
+    if (n == kPressed) {
+        press();
+    } else if (n == kReleased) {
+        release();
+    } else if (n == kPointerLeft) {
+        leave();
     }
+}
+
+bool ButtonRateNow::takesPointer() const {
+    return RateAppPanelSteeringEnabled(game()) == 1;
+}
+
+void ButtonRateNow::onClick() {
+    OnRateNowButtonClicked(game());
 }
 
 void ButtonMaybeLater::onCreate() {
     InitButton(*this);
 }
 
-void ButtonMaybeLater::onPointerPressed() {
-    if (RateAppPanelSteeringEnabled(game()) == 1) {
-        frameIndex = kPressedFrame;
-    }
+bool ButtonMaybeLater::takesPointer() const {
+    return RateAppPanelSteeringEnabled(game()) == 1;
 }
 
-void ButtonMaybeLater::onPointerLeft() {
-    if (RateAppPanelSteeringEnabled(game()) == 1) {
-        frameIndex = kNormalFrame;
-    }
-}
-
-void ButtonMaybeLater::onPointerReleased() {
-    release();
-}
-
-void ButtonMaybeLater::release() {
-    if (RateAppPanelSteeringEnabled(game()) == 0 || currentFrame() != kPressedFrame) {
-        return;
-    }
-    frameIndex = kNormalFrame;
-    PlaySound(game(), Sound::ButtonClick);
+void ButtonMaybeLater::onClick() {
     CloseRateAppPanel(game());
 }
 

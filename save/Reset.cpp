@@ -6,13 +6,6 @@
 
 namespace tessera {
 
-namespace {
-
-constexpr double kNormalFrame = 0;
-constexpr double kPressedFrame = 1;
-
-}  // namespace
-
 bool ClearSavedData(Game& game) {
     bool preferencesGone = game.ini.deleteFile(game.saveFile(kPreferencesFile));
     bool progressGone = game.ini.deleteFile(game.saveFile(kProgressFile));
@@ -33,19 +26,7 @@ void ClearDataButton::onCreate() {
     frameSpeed = 0;
 }
 
-void ClearDataButton::onPointerPressed() {
-    frameIndex = kPressedFrame;
-}
-
-void ClearDataButton::onPointerLeft() {
-    frameIndex = kNormalFrame;
-}
-
-void ClearDataButton::onPointerReleased() {
-    if (currentFrame() != static_cast<int>(kPressedFrame)) {
-        return;
-    }
-    frameIndex = kNormalFrame;
+void ClearDataButton::onClick() {
     ClearData(game());
 }
 

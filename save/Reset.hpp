@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/EntityTypes.hpp"
-#include "core/GameEntity.hpp"
+#include "ui/PressableButton.hpp"
 
 // The data reset: both saved files deleted and a first start's progress, from the command line
 // or from the button.
@@ -19,16 +19,15 @@ bool ClearSavedData(Game& game);
 // Wipes the saved progress and preferences with one tap: pressing shows the pressed frame,
 // sliding off shows the normal one, and a release while pressed resets. No confirmation and no
 // sound, which is why no screen of the game places it.
-class ClearDataButton : public GameEntity {
+class ClearDataButton : public PressableButton {
   public:
     static constexpr int kTypeNumber = type::ClearDataButton;
     static constexpr const char* kTypeName = "ClearDataButton";
 
   protected:
     void onCreate() override;
-    void onPointerPressed() override;
-    void onPointerLeft() override;
-    void onPointerReleased() override;
+    void onClick() override;
+    std::optional<Sound> clickSound() const override { return std::nullopt; }
 };
 
 }  // namespace tessera

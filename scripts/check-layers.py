@@ -21,7 +21,7 @@ USES = {
     "core": ["art"],
     "content": ["core"],
     "ui": ["core"],
-    "save": ["content"],
+    "save": ["content", "ui"],
     "monetisation": ["save", "ui"],
     "puzzle": ["monetisation"],
     "menus": ["save", "ui"],

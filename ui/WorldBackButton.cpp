@@ -1,6 +1,5 @@
 #include "ui/WorldBackButton.hpp"
 
-#include "core/PlaySound.hpp"
 #include "runtime/FieldWriter.hpp"
 #include "ui/MenuDepths.hpp"
 
@@ -23,24 +22,9 @@ void WorldBackButton::onUserEvent(int n) {
     }
 }
 
-void WorldBackButton::onPointerPressed() {
-    isPressed = 1;
+void WorldBackButton::showPressed(bool pressed) {
+    isPressed = pressed ? 1 : 0;
     userEvent(kShowLook);
-}
-
-void WorldBackButton::onPointerLeft() {
-    isPressed = 0;
-    userEvent(kShowLook);
-}
-
-void WorldBackButton::onPointerReleased() {
-    if (isPressed != 1) {
-        return;
-    }
-    isPressed = 0;
-    userEvent(kShowLook);
-    PlaySound(game(), Sound::ButtonClick);
-    onClick();
 }
 
 }  // namespace tessera

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/GameEntity.hpp"
+#include "ui/PressableButton.hpp"
 
 namespace tessera {
 
 // A back button whose sprite holds a normal and a pressed look for each world, in world order.
-// Pressed over it, it shows its pressed look; the pointer leaving restores the normal one; a
-// release over it while pressed restores it, plays the click and acts.
-class WorldBackButton : public GameEntity {
+class WorldBackButton : public PressableButton {
   public:
     enum UserEvents : int { kShowLook = 0 };
 
@@ -16,15 +14,11 @@ class WorldBackButton : public GameEntity {
     void describe(FieldWriter& w) const override;
 
   protected:
-    // What the button does when it is clicked.
-    virtual void onClick() = 0;
-
     void onCreate() override;
     // kShowLook: the frame follows the world and the pressed state.
     void onUserEvent(int n) override;
-    void onPointerPressed() override;
-    void onPointerLeft() override;
-    void onPointerReleased() override;
+    void showPressed(bool pressed) override;
+    bool showsPressed() const override { return isPressed == 1; }
 };
 
 }  // namespace tessera

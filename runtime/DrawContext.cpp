@@ -32,17 +32,9 @@ void DrawContext::drawSpriteExt(SpriteId sprite, int frame, double x, double y, 
     if (assets_.sprite(sprite) == nullptr) {
         return;
     }
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.sprite = sprite;
-    c.frame = frame;
-    c.x = x;
-    c.y = y;
+    DrawCommand& c = pushSprite(sprite, frame, x, y, blend, alpha);
     c.xscale = xscale;
     c.yscale = yscale;
-    c.color = blend;
-    c.alpha = alpha;
-    list_.commands.push_back(std::move(c));
 }
 
 void DrawContext::drawSpriteStretched(SpriteId sprite, int frame, double x, double y, double width,
@@ -50,17 +42,22 @@ void DrawContext::drawSpriteStretched(SpriteId sprite, int frame, double x, doub
     if (assets_.sprite(sprite) == nullptr || width <= 0 || height <= 0) {
         return;
     }
-    DrawCommand c;
+    DrawCommand& c = pushSprite(sprite, frame, x, y, blend, alpha);
+    c.width = width;
+    c.height = height;
+}
+
+DrawCommand& DrawContext::pushSprite(SpriteId sprite, int frame, double x, double y, Color blend,
+                                     double alpha) {
+    DrawCommand& c = list_.commands.emplace_back();
     c.kind = DrawCommand::Kind::Sprite;
     c.sprite = sprite;
     c.frame = frame;
     c.x = x;
     c.y = y;
-    c.width = width;
-    c.height = height;
     c.color = blend;
     c.alpha = alpha;
-    list_.commands.push_back(std::move(c));
+    return c;
 }
 
 void DrawContext::drawText(double x, double y, std::string_view text) {

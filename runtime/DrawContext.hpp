@@ -50,6 +50,10 @@ class DrawContext {
     void resetState();
 
   private:
+    // Appends a sprite command, unscaled; the caller adds its scale or size.
+    DrawCommand& pushSprite(SpriteId sprite, int frame, double x, double y, Color blend,
+                            double alpha);
+
     DrawList& list_;
     const AssetRegistry& assets_;
     int view_ = 0;

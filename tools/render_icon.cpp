@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/Runtime.hpp"
 #include "art/GameArt.hpp"
+#include "runtime/DrawContext.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
@@ -17,36 +18,24 @@ using namespace tessera;
 constexpr double kDesign = 256;
 constexpr double kTile = 56;
 
-DrawCommand SpriteAt(SpriteId sprite, int frame, double x, double y, Color blend) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.sprite = sprite;
-    c.frame = frame;
-    c.x = x;
-    c.y = y;
-    c.xscale = c.yscale = kTile / 40.0;
-    c.color = blend;
-    return c;
-}
-
-DrawList IconDrawing(const GameArt& art) {
+// The icon's commands, recorded the way every frame of the game records its own.
+DrawList IconDrawing(const GameArt& art, const AssetRegistry& assets) {
     DrawList list;
     list.portSize = list.guiSize = Size{static_cast<int>(kDesign), static_cast<int>(kDesign)};
     list.antialias = true;
-    DrawCommand view;
-    view.kind = DrawCommand::Kind::BeginView;
-    view.area = view.port = Rect{0, 0, kDesign, kDesign};
-    list.commands.push_back(view);
-    DrawCommand clear;
-    clear.kind = DrawCommand::Kind::Clear;
-    clear.color = Color{34, 40, 52};
-    list.commands.push_back(clear);
+    DrawContext dc(list, assets);
+    const Rect whole{0, 0, kDesign, kDesign};
+    dc.beginView(0, whole, whole);
+    dc.clearView(Color{34, 40, 52});
+    const double scale = kTile / 40.0;
+    auto square = [&](SpriteId sprite, double x, double y, Color blend) {
+        dc.drawSpriteExt(sprite, 0, x, y, scale, scale, blend, 1);
+    };
     double left = (kDesign - 3 * kTile) / 2 + kTile / 2;
     double top = (kDesign - 3 * kTile) / 2 + kTile / 2;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            list.commands.push_back(
-                SpriteAt(art.solutionTile, 0, left + col * kTile, top + row * kTile, kWhite));
+            square(art.solutionTile, left + col * kTile, top + row * kTile, kWhite);
         }
     }
     // A T of four squares over the top two rows of the patch.
@@ -55,8 +44,8 @@ DrawList IconDrawing(const GameArt& art) {
     for (int i = 0; i < 4; ++i) {
         double x = left + cells[i][0] * kTile;
         double y = top + cells[i][1] * kTile;
-        list.commands.push_back(SpriteAt(art.blockSquare, 0, x, y, colours[i]));
-        list.commands.push_back(SpriteAt(art.blockSquareMask, 0, x, y, kWhite));
+        square(art.blockSquare, x, y, colours[i]);
+        square(art.blockSquareMask, x, y, kWhite);
     }
     return list;
 }
@@ -80,7 +69,7 @@ int main(int argc, char** argv) {
     SoftwareRasterizer rasterizer(rt.log(), FontFolders({}));
     std::string why;
     std::optional<Image> icon =
-        rasterizer.render(IconDrawing(art), rt.assets(), Size{size, size}, &why);
+        rasterizer.render(IconDrawing(art, rt.assets()), rt.assets(), Size{size, size}, &why);
     if (!icon || !SavePng(*icon, argv[1], &why)) {
         std::fprintf(stderr, "render_icon %s: %s\n", argv[1], why.c_str());
         return 1;

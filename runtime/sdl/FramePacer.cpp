@@ -6,8 +6,25 @@
 
 namespace tessera {
 
-FramePacer::FramePacer(int framesPerSecond)
-    : period_(SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(framesPerSecond)),
+namespace {
+
+class SdlClock final : public FrameClock {
+  public:
+    std::uint64_t ticks() override { return SDL_GetPerformanceCounter(); }
+    std::uint64_t ticksPerSecond() override { return SDL_GetPerformanceFrequency(); }
+    void sleepMillis(std::uint32_t ms) override { SDL_Delay(ms); }
+};
+
+}  // namespace
+
+FrameClock& SdlFrameClock() {
+    static SdlClock clock;
+    return clock;
+}
+
+FramePacer::FramePacer(int framesPerSecond, FrameClock& clock)
+    : clock_(clock),
+      period_(clock.ticksPerSecond() / static_cast<std::uint64_t>(framesPerSecond)),
       periodSeconds_(1.0 / framesPerSecond) {}
 
 std::int64_t FramePacer::NowMicros() {
@@ -17,7 +34,7 @@ std::int64_t FramePacer::NowMicros() {
 }
 
 void FramePacer::wait() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
+    std::uint64_t now = clock_.ticks();
     deadline_ = deadline_ == 0 ? now + period_ : deadline_ + period_;
     if (now >= deadline_) {
         if (now - deadline_ > period_) {
@@ -25,18 +42,18 @@ void FramePacer::wait() {
         }
         return;
     }
-    std::uint64_t ms = (deadline_ - now) * 1000 / SDL_GetPerformanceFrequency();
+    std::uint64_t ms = (deadline_ - now) * 1000 / clock_.ticksPerSecond();
     if (ms > 0) {
-        SDL_Delay(static_cast<Uint32>(ms));
+        clock_.sleepMillis(static_cast<std::uint32_t>(ms));
     }
 }
 
 double FramePacer::measure() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
+    std::uint64_t now = clock_.ticks();
     double seconds = periodSeconds_;
     if (lastMeasure_ != 0) {
-        seconds = static_cast<double>(now - lastMeasure_) /
-                  static_cast<double>(SDL_GetPerformanceFrequency());
+        seconds =
+            static_cast<double>(now - lastMeasure_) / static_cast<double>(clock_.ticksPerSecond());
     }
     lastMeasure_ = now;
     return std::clamp(seconds, kMinFrameTime, kMaxFrameTime);

@@ -4,11 +4,25 @@
 
 namespace tessera {
 
+// The clock a frame pacer reads and sleeps on: SDL's performance counter in the game, a clock
+// of the test's own in tests.
+class FrameClock {
+  public:
+    virtual ~FrameClock() = default;
+    // A counter that only goes forward, in ticks.
+    virtual std::uint64_t ticks() = 0;
+    virtual std::uint64_t ticksPerSecond() = 0;
+    virtual void sleepMillis(std::uint32_t ms) = 0;
+};
+
+// SDL's performance counter and SDL_Delay.
+FrameClock& SdlFrameClock();
+
 // Paces frames to a fixed rate by sleeping until each frame's deadline (never spinning), and
 // measures the time between frames.
 class FramePacer {
   public:
-    explicit FramePacer(int framesPerSecond = 60);
+    explicit FramePacer(int framesPerSecond = 60, FrameClock& clock = SdlFrameClock());
 
     // Sleeps until the next frame's deadline. After a long stall it starts counting afresh.
     void wait();
@@ -24,6 +38,7 @@ class FramePacer {
     static constexpr double kMaxFrameTime = 1.0 / 10;
 
   private:
+    FrameClock& clock_;
     std::uint64_t period_;
     std::uint64_t deadline_ = 0;
     std::uint64_t lastMeasure_ = 0;

@@ -83,6 +83,7 @@ await 's["screen"] != "loading"' "the game left the loading screen" 240
 
 # A wide window: the 480 x 854 view is scaled by 600 / 854 and centred, 231 pixels of bar left.
 xdotool windowsize --sync "$wid" 800 600
+# (No state line shows the real window's size, so the game is given a moment to see it.)
 sleep 0.3
 scale=$(python3 -c 'print(600 / 854)')
 view() { python3 -c "import sys; print(repr(((float(sys.argv[1]) - 231) / $scale, float(sys.argv[2]) / $scale)))" "$1" "$2"; }
@@ -117,7 +118,10 @@ mark
 xdotool windowmap --sync "$wid"
 xdotool windowfocus --sync "$wid"  # a window manager would focus the window it restores
 await '"The game goes on" in s["log"]' "shown: goes on"
-sleep 0.3
+# Two more state lines: frames drawn since the window came back.
+mark
+seen=$((seen + 1))
+await 'True' "a frame drawn in the shown window"
 
 # What the window shows: black bars beside the picture.
 /usr/bin/import -window "$wid" "$work/window.png"

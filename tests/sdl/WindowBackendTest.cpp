@@ -29,6 +29,19 @@ struct SmallWindow {
     std::unique_ptr<Backend> window;
 };
 
+// How many 16-bit samples of a raw audio file are louder than a quiet hum.
+long LoudSamples(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    long loud = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        int sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                               (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        loud += std::abs(sample) > 4000 ? 1 : 0;
+    }
+    return loud;
+}
+
 // The window on SDL's dummy video driver, its sound through the disk audio driver: a sound that
 // is asked for really reaches the audio output, and the window's screenshot is what it draws.
 TEST(WindowBackendTest, PlaysSoundsAndTakesScreenshots) {
@@ -60,7 +73,11 @@ TEST(WindowBackendTest, PlaysSoundsAndTakesScreenshots) {
         rt.runFrame(in);
         window->present(rt);
         rt.playSound(sound, 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // The audio thread mixes the sound into the file in real time: wait until it is there.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (LoudSamples(audio) <= 4000 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
 
         std::string why;
         ASSERT_TRUE(window->saveScreenshot(rt, dir.file("window.png"), &why)) << why;
@@ -80,15 +97,7 @@ TEST(WindowBackendTest, PlaysSoundsAndTakesScreenshots) {
     unsetenv("SDL_DISKAUDIOFILE");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    std::ifstream in(audio, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 4410u * 2) << "the audio output is shorter than the sound";
-    long loud = 0;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        int sample = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
-                                               (static_cast<unsigned char>(bytes[i + 1]) << 8));
-        loud += std::abs(sample) > 4000 ? 1 : 0;
-    }
+    long loud = LoudSamples(audio);
     EXPECT_GT(loud, 4000) << "the sound did not reach the audio output";
 }
 

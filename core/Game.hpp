@@ -9,6 +9,7 @@
 #include "art/GameArt.hpp"
 #include "core/Globals.hpp"
 #include "runtime/IniStorage.hpp"
+#include "runtime/RuntimeHost.hpp"
 
 namespace tessera {
 
@@ -29,7 +30,7 @@ struct GameConfig {
 
 // The game behind the runtime: its configuration, its art, its settings and shared state, and
 // the INI storage it reads and writes through. Game code reaches it from any entity.
-class Game {
+class Game final : public RuntimeHost {
   public:
     Game(Runtime& runtime, GameConfig config);
     ~Game();

@@ -15,6 +15,7 @@
 #include "runtime/Journal.hpp"
 #include "runtime/Platform.hpp"
 #include "runtime/Random.hpp"
+#include "runtime/RuntimeHost.hpp"
 
 namespace tessera {
 
@@ -206,9 +207,9 @@ class Runtime {
     void postServiceMessage(ServiceMessage message);
     void addOverlay(std::shared_ptr<Overlay> overlay);
 
-    // The game object behind the runtime (its settings and shared state).
-    void setHost(void* host) { host_ = host; }
-    void* host() const { return host_; }
+    // The program behind the runtime (the game: its settings and shared state).
+    void setHost(RuntimeHost* host) { host_ = host; }
+    RuntimeHost* host() const { return host_; }
     // Writes the game's settings and shared state into the state dump.
     void setStateDescriber(std::function<void(FieldWriter&)> describer) {
         describer_ = std::move(describer);
@@ -266,7 +267,7 @@ class Runtime {
     bool antialias_ = false;
     bool drawStraight_ = false;
     int antialiasLevel_ = 0;
-    void* host_ = nullptr;
+    RuntimeHost* host_ = nullptr;
     std::function<void(FieldWriter&)> describer_;
 };
 

@@ -75,8 +75,9 @@ void Runtime::runFrame(const FrameInput& in) {
 void Runtime::readInput(const FrameInput& in) {
     InputState s;
     s.down = in.pointerDown;
-    s.pressed = in.pointerDown && !input_.down;
-    s.released = !in.pointerDown && input_.down;
+    s.pressed = in.pointerDown && !pointerWasDown_;
+    s.released = !in.pointerDown && pointerWasDown_;
+    pointerWasDown_ = in.pointerDown;
     s.x = in.pointerX;
     s.y = in.pointerY;
     s.backDown = in.backDown;
@@ -114,13 +115,18 @@ void Runtime::deliverMessages() {
 }
 
 void Runtime::runPointer() {
-    InputState pointer = input_;
+    bool captured = false;
     for (const auto& overlay : overlays_) {
-        if (overlay->capturePointer(input_)) {
-            // The overlay covers the screen: entities see the pointer as up and far away.
-            pointer.down = pointer.pressed = pointer.released = false;
-            pointer.x = pointer.y = -1e9;
-        }
+        captured = overlay->capturePointer(input_) || captured;
+    }
+    InputState pointer = input_;
+    if (captured) {
+        // The overlay covers the screen and takes every pointer event: for the entities the
+        // pointer is up this frame, both in their handlers (where it is also far away) and in
+        // the input they poll.
+        input_.down = input_.pressed = input_.released = false;
+        pointer = input_;
+        pointer.x = pointer.y = -1e9;
     }
     forEachLive([&pointer](Entity& e) {
         bool inside = e.containsPoint(pointer.x, pointer.y);

@@ -255,6 +255,7 @@ class Runtime {
     long long frame_ = 0;
     double frameTime_ = 1.0 / 60.0;
     InputState input_;
+    bool pointerWasDown_ = false;  // as the backend reported it, for the press and release edges
     DrawList drawList_;
     std::array<View, kMaxViews> views_{};
     Color background_ = kBlack;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,12 +37,12 @@ struct ProgressSpyAnalytics : AnalyticsService {
     std::vector<bool> solvedAtEvent;
 };
 
-// The whole game with its services, opened straight on the last level of world 0 of the
-// puzzle fixtures: one horizontal domino for a silhouette of two tiles.
+// The whole game with its services, opened straight on a level of world 0 of the puzzle
+// fixtures, by default its last: one horizontal domino for a silhouette of two tiles.
 struct FlowGame {
-    explicit FlowGame(OsKind os)
+    explicit FlowGame(OsKind os, int level = 2)
         : t(SystemInfo{os, Size{720, 1280}}, TESSERA_TEST_FIXTURES_DIR "/puzzle",
-            std::make_pair(0, 2)) {
+            std::make_pair(0, level)) {
         InstallServices(t.game, t.t.backend);
         t.start();
         t.runUntilScreen("game");
@@ -73,16 +74,22 @@ struct FlowGame {
         }
         return -1;
     }
-    // Waits for input to open, drops the domino on the silhouette and runs to the frame in
-    // which the level is found solved.
+    // Waits for input to open, drops the blocks on the silhouette's first row, block i at its
+    // column i (the domino: at its first column), and runs to the frame in which the level is
+    // found solved.
     void solve() {
         ASSERT_GT(framesUntil([this] { return g().steeringEnabled == 1; }), 0);
-        const Block* block = rt().get<Block>(g().blocksOnBoard.at(0));
-        double toX = TileCentreX(g(), g().solutionLeftMarginInTiles);
-        double toY = TileCentreY(g(), 0) - g().SelectedBlock_yTranslation;
-        ASSERT_EQ(t.script("drag " + std::to_string(block->x) + " " + std::to_string(block->y) +
-                           " " + std::to_string(toX) + " " + std::to_string(toY) + " 10\n"),
-                  "");
+        for (std::size_t i = 0; i < g().blocksOnBoard.size(); ++i) {
+            const Block* block = rt().get<Block>(g().blocksOnBoard[i]);
+            double toX = TileCentreX(g(), g().solutionLeftMarginInTiles + static_cast<int>(i));
+            double toY = TileCentreY(g(), 0) - g().SelectedBlock_yTranslation;
+            ASSERT_EQ(t.script("drag " + std::to_string(block->x) + " " + std::to_string(block->y) +
+                               " " + std::to_string(toX) + " " + std::to_string(toY) + " 10\n"),
+                      "");
+            if (i + 1 < g().blocksOnBoard.size()) {
+                t.frames(30);  // the block's part of the stripe shrinks away
+            }
+        }
         ASSERT_GT(framesUntil([this] { return g().steeringEnabled == 0; }), 0);
     }
     void tap(double x, double y) {
@@ -195,6 +202,33 @@ TEST(CompletionFlow, AnsweringThePanelOpensTheCompletedPanelHalfASecondLater) {
         EXPECT_EQ(f.analyticsLines(), 2) << name;
         EXPECT_TRUE(f.t.runUntilScreen("level_selection")) << name;
     }
+}
+
+// The interstitial card stays up while the next level opens under it: a press on the card
+// where a block lies picks nothing up, and its release closes the card; then the game has the
+// pointer again.
+TEST(CompletionFlow, TheInterstitialCardTakesEveryPointerEvent) {
+    FlowGame f(OsKind::Android, 1);
+    f.addSolvedLevels(4);
+    f.solve();
+    ASSERT_GT(f.framesUntil([&] { return f.ads()->interstitialShown(); }), 0);
+    ASSERT_GT(f.framesUntil([&] { return f.g().currentLevelId == 2 && f.g().steeringEnabled; }), 0);
+    ASSERT_TRUE(f.ads()->interstitialShown());
+    const Block* block = f.rt().get<Block>(f.g().blocksOnBoard.at(0));
+    auto pickUps = [&f] {
+        const auto& sounds = f.t.journal().history(Journal::kSounds);
+        return std::count(sounds.begin(), sounds.end(), "6");
+    };
+    long before = pickUps();
+    f.t.frames(1, TestRuntime::pointer(block->x, block->y, true));
+    f.t.frames(5, TestRuntime::pointer(block->x + 40, block->y, true));
+    EXPECT_EQ(f.g().selectedBlock, kNoEntity);
+    f.t.frames(1, TestRuntime::pointer(block->x + 40, block->y, false));
+    EXPECT_FALSE(f.ads()->interstitialShown());
+    EXPECT_EQ(pickUps(), before);
+    f.t.frames(1, TestRuntime::pointer(block->x, block->y, true));
+    EXPECT_EQ(f.g().selectedBlock, block->id());
+    EXPECT_EQ(pickUps(), before + 1);
 }
 
 TEST(CompletionFlow, DesktopHasNoAdServicesAndNoAnalytics) {

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "app/Backends.hpp"
+#include "app/OptionsContent.hpp"
 #include "app/Paths.hpp"
 #include "app/Services.hpp"
+#include "core/ContentFiles.hpp"
 #include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "startup/Install.hpp"
@@ -15,6 +17,18 @@ namespace {
 
 Size DefaultDisplay(OsKind os) {
     return os == OsKind::Desktop ? Size{480, 854} : Size{720, 1280};
+}
+
+// What the options ask of the content, checked before a window opens.
+std::optional<std::string> CheckContentOptions(const Options& options, ContentFiles& content) {
+    std::optional<std::string> why;
+    if (!options.dataDir.empty()) {
+        why = CheckDataFolder(options.dataDir, content);
+    }
+    if (!why && options.level) {
+        why = CheckStartLevel(*options.level, content);
+    }
+    return why;
 }
 
 }  // namespace
@@ -28,6 +42,23 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const ch
     std::unique_ptr<GameSession> s(new GameSession(options));
     SystemInfo system{options.os, options.display.value_or(DefaultDisplay(options.os))};
     s->bootLog_.setQuiet(options.quiet);
+    GameConfig config;
+    config.dataDir = ResolveDataDir(options.dataDir, argv0);
+    config.saveDir = ResolveSaveDir(options.saveDir);
+    config.startLevel = options.level;
+    config.content = std::make_shared<ContentFiles>(config.dataDir, s->bootLog_);
+    if (std::optional<std::string> why = CheckContentOptions(options, *config.content)) {
+        *exitCode = RejectCommandLine(*why);
+        return nullptr;
+    }
+    if (!options.script.empty()) {
+        std::string error;
+        s->script_ = Script::Load(options.script, &error);
+        if (!s->script_) {
+            *exitCode = RejectCommandLine(error);
+            return nullptr;
+        }
+    }
     s->backend_ = MakeBackend(options, system, s->bootLog_);
     if (s->backend_ == nullptr) {
         *exitCode = 1;
@@ -40,23 +71,9 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const ch
     if (options.seed) {
         rt.random().forceSeed(*options.seed);
     }
-    GameConfig config;
-    config.dataDir = ResolveDataDir(options.dataDir, argv0);
-    config.saveDir = ResolveSaveDir(options.saveDir);
-    config.startLevel = options.level;
     s->game_ = std::make_unique<Game>(rt, config);
     InstallServices(*s->game_, *s->backend_);
     InstallGame(*s->game_);
-
-    if (!options.script.empty()) {
-        std::string error;
-        s->script_ = Script::Load(options.script, &error);
-        if (!s->script_) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            *exitCode = 2;
-            return nullptr;
-        }
-    }
     rt.start();
     return s;
 }

@@ -27,9 +27,18 @@ struct Options {
     bool quiet = false;
 };
 
-// Parses the command line. Returns an exit code when the program should stop at once (help,
-// or an error that has been printed), else nothing.
+// The exit code of every command line that is turned away.
+inline constexpr int kBadCommandLine = 2;
+// The most frames --frames may ask for: more than 190 days of play.
+inline constexpr long long kMaxFrames = 1000000000;
+
+// Parses and checks the command line. Returns an exit code when the program should stop at
+// once (help, or a rejection that has been printed), else nothing.
 std::optional<int> ParseOptions(int argc, char** argv, Options* options);
+
+// Prints why the command line is turned away, one line on the error stream, and returns
+// kBadCommandLine.
+int RejectCommandLine(const std::string& why);
 
 // "WxH" with two positive whole numbers.
 std::optional<Size> ParseDisplaySize(const std::string& text);

@@ -9,7 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include "app/OptionsContent.hpp"
 #include "app/Paths.hpp"
+#include "core/ContentFiles.hpp"
 #include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
@@ -64,6 +66,16 @@ void SayWhatWasDeleted(const Game& game, bool hadPreferences, bool hadProgress) 
 
 int RunResetData(const Options& options) {
     std::string saveDir = ResolveSaveDir(options.saveDir);
+    Journal bootJournal;
+    Log bootLog(bootJournal);
+    bootLog.setQuiet(options.quiet);
+    auto content =
+        std::make_shared<ContentFiles>(ResolveDataDir(options.dataDir, nullptr), bootLog);
+    if (!options.dataDir.empty()) {
+        if (std::optional<std::string> why = CheckDataFolder(options.dataDir, *content)) {
+            return RejectCommandLine(*why);
+        }
+    }
     if (!options.yes && !Confirm(saveDir)) {
         std::printf("Cancelled: nothing was deleted.\n");
         return 1;
@@ -75,8 +87,9 @@ int RunResetData(const Options& options) {
     rt.log().setQuiet(options.quiet);
     backend.setLog(&rt.log());
     GameConfig config;
-    config.dataDir = ResolveDataDir(options.dataDir, nullptr);
+    config.dataDir = content->dataDir();
     config.saveDir = saveDir;
+    config.content = content;
     Game game(rt, config);
     bool hadPreferences = Exists(game.saveFile(kPreferencesFile));
     bool hadProgress = Exists(game.saveFile(kProgressFile));

@@ -8,6 +8,7 @@
 
 namespace tessera {
 
+class ContentFile;
 class Game;
 
 // The content files, read from the data folder.
@@ -21,6 +22,10 @@ inline constexpr const char* kHomeAdsFile = "full_screen_home_ads.ini";
 std::vector<WorldTransfer> LoadWorlds(Game& game);
 std::vector<LevelTransfer> LoadLevels(Game& game, int worldId);
 std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId);
+// How many worlds LoadWorlds would read from the level file, and how many levels LoadLevels
+// would read for a world, from the names of their sections alone.
+int CountWorlds(const ContentFile& levelFile);
+int CountLevels(const ContentFile& levelFile, int worldId);
 // How many blocks LoadBlocks would read for the level, counted no further than `atMost` + 1;
 // nothing is read but the names of their sections.
 int CountBlocks(Game& game, int worldId, int levelId, int atMost);

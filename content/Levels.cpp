@@ -14,9 +14,26 @@ const ContentFile& LevelFile(Game& game) {
 
 }  // namespace
 
+int CountWorlds(const ContentFile& levelFile) {
+    int count = 0;
+    while (levelFile.has(LevelSection(count, 0))) {
+        ++count;
+    }
+    return count;
+}
+
+int CountLevels(const ContentFile& levelFile, int worldId) {
+    int count = 0;
+    while (levelFile.has(LevelSection(worldId, count))) {
+        ++count;
+    }
+    return count;
+}
+
 std::vector<WorldTransfer> LoadWorlds(Game& game) {
     std::vector<WorldTransfer> worlds;
-    for (int id = 0; LevelFile(game).has(LevelSection(id, 0)); ++id) {
+    int count = CountWorlds(LevelFile(game));
+    for (int id = 0; id < count; ++id) {
         worlds.push_back(ReadWorld(game, id));
     }
     return worlds;
@@ -24,7 +41,8 @@ std::vector<WorldTransfer> LoadWorlds(Game& game) {
 
 std::vector<LevelTransfer> LoadLevels(Game& game, int worldId) {
     std::vector<LevelTransfer> levels;
-    for (int id = 0; LevelFile(game).has(LevelSection(worldId, id)); ++id) {
+    int count = CountLevels(LevelFile(game), worldId);
+    for (int id = 0; id < count; ++id) {
         levels.push_back(ReadLevel(game, worldId, id));
     }
     return levels;

@@ -15,8 +15,17 @@ namespace tessera {
 
 namespace {
 
+// A phone's portrait display as the platform reports it. Tizen reports its display turned
+// (the game turns it back), so its default is given turned.
 Size DefaultDisplay(OsKind os) {
-    return os == OsKind::Desktop ? Size{480, 854} : Size{720, 1280};
+    switch (os) {
+        case OsKind::Desktop:
+            return Size{480, 854};
+        case OsKind::Tizen:
+            return Size{1280, 720};
+        default:
+            return Size{720, 1280};
+    }
 }
 
 // What the options ask of the content, checked before a window opens.

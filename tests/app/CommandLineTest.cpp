@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/support/ProgramRun.hpp"
 #include "tests/support/TempDir.hpp"
@@ -186,6 +189,20 @@ TEST(CommandLine, AnUnreadableDataFolderIsRejected) {
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_EQ(Lines(run.err), (std::vector<std::string>{"tessera: --data: folder '" + folder +
                                                         "' cannot be read (Permission denied)"}));
+}
+
+// Tizen reports its display turned; without --display the game still ends up portrait.
+TEST(CommandLine, TizenWithoutADisplayIsPortrait) {
+    Scratch s;
+    s.dir.write("tizen.txt", "wait 70\nstate " + s.fill("{work}/state.json") + "\n");
+    ProgramResult run = RunGame(s, {"--os", "tizen", "--script", "{work}/tizen.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::ifstream in(s.fill("{work}/state.json"));
+    nlohmann::json state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["screen"], "main_menu");
+    EXPECT_EQ(state["window"], nlohmann::json::array({720, 1280}));
+    const nlohmann::json& view = state["views"][0]["view"];
+    EXPECT_GT(view["height"].get<double>(), view["width"].get<double>());
 }
 
 }  // namespace

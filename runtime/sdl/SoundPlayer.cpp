@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#define TESSERA_QUIET_ALSA 1
+#include <dlfcn.h>
+#endif
+
 #include <cstring>
 
 #include "runtime/Journal.hpp"
@@ -18,9 +23,20 @@ bool OpenMixer() {
     return Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kChunkSize) == 0;
 }
 
+#ifdef TESSERA_QUIET_ALSA
+// alsa-lib's error handler type and the library SDL's ALSA driver loads.
+extern "C" {
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err,
+                                  const char* format, ...);
+static void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
+constexpr const char* kAlsaLibrary = "libasound.so.2";
+#endif
+
 }  // namespace
 
 SoundPlayer::SoundPlayer(const AssetRegistry& assets, Log& log) {
+    quietAlsa();
     open_ = openDevice(log);
     if (!open_) {
         return;
@@ -41,17 +57,41 @@ SoundPlayer::SoundPlayer(const AssetRegistry& assets, Log& log) {
 }
 
 SoundPlayer::~SoundPlayer() {
-    if (!open_) {
-        return;
-    }
-    Mix_HaltChannel(-1);
-    for (Sound& s : sounds_) {
-        if (s.chunk != nullptr) {
-            Mix_FreeChunk(s.chunk);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (Sound& s : sounds_) {
+            if (s.chunk != nullptr) {
+                Mix_FreeChunk(s.chunk);
+            }
         }
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#ifdef TESSERA_QUIET_ALSA
+    if (alsa_ != nullptr) {
+        dlclose(alsa_);
+    }
+#endif
+}
+
+// alsa-lib prints its own errors on the terminal: on a machine without a sound card, eight
+// lines every time SDL tries its ALSA driver. SDL reports the same failure to us, and we log it
+// once, so alsa-lib's handler is set to one that says nothing. SDL loads the same library (by
+// the same name) for its driver, so the handler is the one its driver sees. Only Linux has
+// alsa-lib (a browser has no dynamic loading at all).
+void SoundPlayer::quietAlsa() {
+#ifdef TESSERA_QUIET_ALSA
+    alsa_ = dlopen(kAlsaLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (alsa_ == nullptr) {
+        return;  // no ALSA here: SDL has no ALSA driver to try either
+    }
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"))) {
+        set(&IgnoreAlsaError);
+    }
+#else
+    alsa_ = nullptr;  // no alsa-lib to quieten
+#endif
 }
 
 bool SoundPlayer::openDevice(Log& log) {

@@ -13,8 +13,9 @@ class Log;
 
 // Plays the game's synthesised sounds through SDL_mixer, each once per request, mixed on a few
 // channels. When every channel is busy, a sound replaces the oldest one of no higher priority.
-// With no audio device the game plays silently; on SDL's dummy driver (one asked for by name)
-// the sounds are never synthesised.
+// With no audio device the game plays silently and says so in one log line (the sound
+// library's own complaints are kept off the terminal); on SDL's dummy driver (one asked for by
+// name) the sounds are never synthesised.
 class SoundPlayer {
   public:
     SoundPlayer(const AssetRegistry& assets, Log& log);
@@ -38,9 +39,11 @@ class SoundPlayer {
     };
 
     bool openDevice(Log& log);
+    void quietAlsa();
     bool convert(const SoundInfo& in, Sound* out) const;
     int freeChannel(int priority);
 
+    void* alsa_ = nullptr;  // alsa-lib, held while its error handler is ours
     bool open_ = false;
     int frequency_ = 0;
     Uint16 format_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/ServiceMessage.hpp"
@@ -13,6 +14,7 @@ struct FrameInput {
     double pointerY = 0;
     bool backDown = false;
     bool paused = false;
+    std::string keys;   // letter keys pressed this frame, in capitals ("H", "R", ...)
     bool quit = false;  // the window was closed
     double frameTime = 1.0 / 60.0;
     std::vector<ServiceMessage> messages;
@@ -29,6 +31,9 @@ struct InputState {
     bool backPressed = false;
     bool backReleased = false;
     bool paused = false;
+    std::string keys;  // letter keys pressed this frame, in capitals
+
+    bool keyPressed(char letter) const { return keys.find(letter) != std::string::npos; }
 };
 
 }  // namespace tessera

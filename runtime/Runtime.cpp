@@ -84,6 +84,7 @@ void Runtime::readInput(const FrameInput& in) {
     s.backPressed = in.backDown && !input_.backDown;
     s.backReleased = !in.backDown && input_.backDown;
     s.paused = in.paused;
+    s.keys = in.keys;
     input_ = s;
     for (const auto& m : in.messages) {
         messages_.push_back(m);

@@ -1,5 +1,6 @@
 #include "runtime/Script.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -31,7 +32,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"drag", {Kind::Drag, 5, false}},   {"back", {Kind::Back, 0, false}},
         {"pause", {Kind::Pause, 1, false}}, {"shot", {Kind::Shot, 0, true}},
         {"state", {Kind::State, 0, true}},  {"expect-screen", {Kind::ExpectScreen, 0, true}},
-        {"live", {Kind::Live, 1, false}},
+        {"live", {Kind::Live, 1, false}},   {"key", {Kind::Key, 0, true}},
     };
     return table;
 }
@@ -116,6 +117,13 @@ std::optional<Script> Script::Parse(const std::string& name, const std::string& 
         }
         if (syntax.takesText) {
             c.text = words.back();
+        }
+        if (c.kind == Kind::Key) {
+            if (c.text.size() != 1 || !std::isalpha(static_cast<unsigned char>(c.text[0]))) {
+                *error = prefix + "'key' takes one letter, got '" + c.text + "'";
+                return std::nullopt;
+            }
+            c.text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(c.text[0])));
         }
         script.commands_.push_back(std::move(c));
     }
@@ -239,6 +247,7 @@ Script::Step Script::next(Runtime& rt, Backend& backend, FrameInput& in) {
         in.pointerY = py_;
         in.backDown = c.kind == Kind::Back && sub_ == 0;
         in.paused = c.kind == Kind::Pause;
+        in.keys = c.kind == Kind::Key ? c.text : std::string();
         in.frameTime = 1.0 / 60.0;
         ++sub_;
         return Step::Frame;

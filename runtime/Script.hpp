@@ -14,7 +14,20 @@ class Runtime;
 
 // One line of an input script.
 struct ScriptCommand {
-    enum class Kind { Wait, Down, Move, Up, Drag, Back, Pause, Shot, State, ExpectScreen, Live };
+    enum class Kind {
+        Wait,
+        Down,
+        Move,
+        Up,
+        Drag,
+        Back,
+        Pause,
+        Key,
+        Shot,
+        State,
+        ExpectScreen,
+        Live
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::vector<double> numbers;
@@ -22,9 +35,9 @@ struct ScriptCommand {
 };
 
 // Drives the game frame by frame from a script file:
-//   wait N | down X Y | move X Y | up | drag X1 Y1 X2 Y2 N | back | pause N
+//   wait N | down X Y | move X Y | up | drag X1 Y1 X2 Y2 N | back | pause N | key LETTER
 //   shot FILE.png | state FILE.json | expect-screen NAME | live N
-// Input commands take one frame each (drag takes N + 2, back 2, pause N); shot, state and
+// Input commands take one frame each (drag takes N + 2, back 2, pause N, key 1); shot, state and
 // expect-screen act between frames; live N runs N frames on the window's own input.
 class Script {
   public:

@@ -245,6 +245,9 @@ void SdlWindowBackend::handle(const SDL_Event& e) {
                 back_.press();
             } else if (e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) {
                 toggleFullscreen();
+            } else if (e.key.repeat == 0 && e.key.keysym.sym >= SDLK_a &&
+                       e.key.keysym.sym <= SDLK_z) {
+                keys_ += static_cast<char>('A' + (e.key.keysym.sym - SDLK_a));
             }
             break;
         case SDL_KEYUP:
@@ -359,6 +362,8 @@ FrameInput SdlWindowBackend::poll(const Runtime& rt) {
     mapPointer(rt, p.x, p.y, &in.pointerX, &in.pointerY);
     in.backDown = back_.nextFrame();
     in.paused = paused();
+    in.keys.swap(keys_);
+    keys_.clear();
     if (in.paused != wasPaused_) {
         wasPaused_ = in.paused;
         log_->write(in.paused ? "The game is paused (" + pauseReasons() + ")" : "The game goes on");

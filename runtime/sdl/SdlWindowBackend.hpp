@@ -79,6 +79,7 @@ class SdlWindowBackend : public Backend {
     UrlOpener urls_;
     TouchPointer pointer_;
     KeyLevel back_;
+    std::string keys_;  // letters pressed since the last frame
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     bool quit_ = false;

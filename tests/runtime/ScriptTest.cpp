@@ -22,7 +22,10 @@ TEST(ScriptParse, ErrorsNameTheLine) {
                    Case{"down 10\n", "s.txt:1: 'down' takes 2 argument(s), got 1"},
                    Case{"wait 2\nmove 1 abc\n", "s.txt:2: 'abc' is not a number"},
                    Case{"wait -1\n", "s.txt:1: the frame count must be a whole number"},
-                   Case{"pause 1.5\n", "s.txt:1: the frame count must be a whole number"}}) {
+                   Case{"pause 1.5\n", "s.txt:1: the frame count must be a whole number"},
+                   Case{"key\n", "s.txt:1: 'key' takes 1 argument(s), got 0"},
+                   Case{"key HR\n", "s.txt:1: 'key' takes one letter, got 'HR'"},
+                   Case{"key 7\n", "s.txt:1: 'key' takes one letter, got '7'"}}) {
         std::string error;
         EXPECT_FALSE(Script::Parse("s.txt", c.text, &error).has_value()) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
@@ -50,8 +53,8 @@ TEST(ScriptRun, InputCommandsTakeTheirFrames) {
     TestRuntime t;
     t.rt.addScreen(ScreenDef{"only", 480, 60, kBlack, nullptr});
     t.rt.start();
-    auto frames = Frames("wait 2\ndrag 0 0 30 60 3\nback\npause 2\n", t);
-    ASSERT_EQ(frames.size(), 2u + 5u + 2u + 2u);
+    auto frames = Frames("wait 2\ndrag 0 0 30 60 3\nback\npause 2\nkey h\n", t);
+    ASSERT_EQ(frames.size(), 2u + 5u + 2u + 2u + 1u);
     EXPECT_FALSE(frames[0].pointerDown);
     EXPECT_TRUE(frames[2].pointerDown);  // drag: down at the start
     EXPECT_EQ(frames[2].pointerX, 0);
@@ -62,6 +65,8 @@ TEST(ScriptRun, InputCommandsTakeTheirFrames) {
     EXPECT_TRUE(frames[7].backDown);
     EXPECT_FALSE(frames[8].backDown);
     EXPECT_TRUE(frames[9].paused && frames[10].paused);
+    EXPECT_EQ(frames[11].keys, "H") << "a key press lasts one frame, in capitals";
+    EXPECT_EQ(frames[10].keys, "");
 }
 
 TEST(ScriptRun, ExpectScreenFailsWithExitCodeOne) {

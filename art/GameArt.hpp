@@ -27,7 +27,7 @@ enum BorderDirection : int {
 };
 
 inline constexpr int kWorldCount = 6;
-inline constexpr int kSoundCount = 7;
+inline constexpr int kSoundCount = 8;
 
 // The ids of every sprite, font and sound of the game. Metrics exist without a renderer;
 // painters run only when pixels are needed.
@@ -67,8 +67,8 @@ struct GameArt {
     FontId levelPanelFont = kNoFont;
     FontId smallFont = kNoFont;  // captions of the ad placeholders and the sprite sheet
 
-    // Sound numbers 0 to 6: title jingle, button click, level panel tapped, world panel
-    // tapped, block placed, level solved, block picked up.
+    // Sound numbers 0 to 7: title jingle, button click, level panel tapped, world panel
+    // tapped, block placed, level solved, block picked up, block flies home.
     std::array<SoundId, kSoundCount> sounds{};
 };
 

@@ -167,15 +167,23 @@ std::vector<std::int16_t> BlockPickedUp() {
     return mix.finish(0.28);
 }
 
+// A soft falling whoosh: filtered noise under a low glide, quieter than the other sounds.
+std::vector<std::int16_t> BlockFliesHome() {
+    Mix mix(0.22);
+    AddKnock(mix, 0, 0.2, 900, 0.6, 0.07);
+    AddNote(mix, {0, 0.22, 520, 300, 0.7, 0.02, 0.08, 0.05});
+    return mix.finish(0.16);
+}
+
 }  // namespace
 
 SoundInfo SynthesizeSound(int number) {
     static const char* const kNames[] = {"title",           "button_click", "level_panel_tap",
                                          "world_panel_tap", "block_placed", "level_solved",
-                                         "block_picked_up"};
+                                         "block_picked_up", "block_flies_home"};
     SoundInfo s;
     s.sampleRate = kRate;
-    if (number < 0 || number >= 7) {
+    if (number < 0 || number >= 8) {
         s.name = "sound" + std::to_string(number);
         return s;
     }
@@ -198,6 +206,9 @@ SoundInfo SynthesizeSound(int number) {
             break;
         case 6:
             s.samples = BlockPickedUp();
+            break;
+        case 7:
+            s.samples = BlockFliesHome();
             break;
         default:
             s.samples = ButtonClick();

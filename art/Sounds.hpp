@@ -13,11 +13,12 @@ enum class Sound : int {
     BlockPlaced = 4,
     LevelSolved = 5,
     BlockPickedUp = 6,
+    BlockFliesHome = 7,
 };
 
-// Synthesises game sound `number`: 0 title jingle, 1 button click, 2 level panel
-// tapped, 3 world panel tapped, 4 block placed, 5 level solved, 6 block picked up. Mono, 16-bit,
-// 44100 Hz. Any other number gives a silent sound with no samples.
+// Synthesises game sound `number`: 0 title jingle, 1 button click, 2 level panel tapped,
+// 3 world panel tapped, 4 block placed, 5 level solved, 6 block picked up, 7 block flies home.
+// Mono, 16-bit, 44100 Hz. Any other number gives a silent sound with no samples.
 SoundInfo SynthesizeSound(int number);
 
 }  // namespace tessera

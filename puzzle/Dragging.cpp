@@ -219,6 +219,7 @@ void OnBlockReleased(Game& game) {
         PutBlockLogicBackOnStartPos(game, *block);
         UpdateBoardInfo(game);
         InvokeStripe(game, BlocksAreaStripe::kBlockReturned);
+        PlaySound(game, Sound::BlockFliesHome);
         block->userEvent(Block::kFlyBack);
     }
     block->isSelected = 0;

@@ -34,6 +34,7 @@ TEST(Sounds, AreShortAudibleUnclippedAndStartAndEndInSilence) {
         {4, 0.05, 0.25},  // block placed
         {5, 0.5, 0.9},    // level solved
         {6, 0.03, 0.15},  // block picked up
+        {7, 0.1, 0.3},    // block flies home
     };
     for (const Expectation& e : table) {
         SoundInfo s = SynthesizeSound(e.number);
@@ -50,6 +51,16 @@ TEST(Sounds, AreShortAudibleUnclippedAndStartAndEndInSilence) {
         EXPECT_LT(Peak(s, s.samples.size() - ms / 4, s.samples.size()), peak / 20) << e.number;
         EXPECT_EQ(s.samples.front(), 0) << e.number;
         EXPECT_EQ(s.samples.back(), 0) << e.number;
+    }
+}
+
+// It plays on every missed drop, so it stays below every other sound.
+TEST(Sounds, TheFlyHomeSoundIsTheSoftest) {
+    SoundInfo home = SynthesizeSound(7);
+    int peak = Peak(home, 0, home.samples.size());
+    for (int n = 0; n < 7; ++n) {
+        SoundInfo s = SynthesizeSound(n);
+        EXPECT_LT(peak, Peak(s, 0, s.samples.size())) << n;
     }
 }
 

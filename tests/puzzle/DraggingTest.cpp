@@ -82,6 +82,7 @@ TEST(Dragging, AReleaseElsewhereFliesHomeAtThirtyPixelsAFrame) {
                        " 4\n"),
               "");
     EXPECT_EQ(b.tilePosY, 14) << "its logical place is home at once";
+    EXPECT_EQ(p.count(p.sounds(), "7"), 1) << "the soft fly-home sound";
     std::vector<double> distances{startY - b.y};
     for (int i = 0; i < 3; ++i) {
         // The pointer went down on the block again here: a flying block is not picked up.

@@ -103,7 +103,7 @@ TEST(Preferences, PlaySoundHonoursTheSwitch) {
     PlaySound(s.game, 6);
     s.g().userPreferences->sound = 1;
     PlaySound(s.game, 1);
-    PlaySound(s.game, 7);
+    PlaySound(s.game, kSoundCount);  // the first number past the last sound
     PlaySound(s.game, -1);
     const auto& played = s.journal().history(Journal::kSounds);
     EXPECT_EQ(played, (std::vector<std::string>{std::to_string(s.game.art.sounds[5]),

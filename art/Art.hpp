@@ -16,6 +16,8 @@ void PaintBoardFrame(Image& image, const PaintRequest& request);
 
 // Buttons: ArtButtons.cpp
 void PaintGameBackButton(Image& image, const PaintRequest& request);
+void PaintGameHintButton(Image& image, const PaintRequest& request);
+void PaintGameResetButton(Image& image, const PaintRequest& request);
 void PaintWorldBackButton(Image& image, const PaintRequest& request);
 void PaintLevelBackButton(Image& image, const PaintRequest& request);
 void PaintPlayButton(Image& image, const PaintRequest& request);

@@ -9,15 +9,33 @@ namespace {
 
 constexpr double kRoundLip = 3;
 
-// A round 44 x 44 button with an icon; the icon sinks with the face when pressed.
+// A round button, 44 x 44 unless said otherwise, with an icon; the icon sinks with the face
+// when pressed.
 template <typename Icon>
-void PaintRoundButton(Image& image, const PaintRequest& request, Rgba face, bool pressed,
-                      Icon icon) {
+void PaintRoundButton(Image& image, const PaintRequest& request, Rgba face, bool pressed, Icon icon,
+                      double size = 44) {
     Canvas canvas(image, request.scale);
-    constexpr double kCentre = 22;
-    constexpr double kFaceY = 20.5;
-    PaintRaisedButton(canvas, Circle(kCentre, kFaceY, 19), face, pressed, kRoundLip);
-    icon(canvas, kCentre, kFaceY + (pressed ? PressedShift(kRoundLip) : 0));
+    double centre = size / 2;
+    double faceY = centre - 1.5;
+    PaintRaisedButton(canvas, Circle(centre, faceY, centre - 3), face, pressed, kRoundLip);
+    icon(canvas, centre, faceY + (pressed ? PressedShift(kRoundLip) : 0));
+}
+
+// A game-screen button in the back button's colours for its world, at `size`.
+template <typename Icon>
+void PaintGameRoundButton(Image& image, const PaintRequest& request, double size, Icon icon) {
+    int frame = FoldFrame(request.frame, 2 * kWorldCount);
+    int world = frame / 2;
+    bool pressed = frame % 2 == 1;
+    Rgba face = Opaque(kAccent);
+    Rgba ink = Opaque(kWhite);
+    if (world != 0) {
+        face = Rgba{255, 255, 255, 0.94};
+        ink = Shade(WorldFace(world), world == 4 ? -0.2 : -0.08);
+    }
+    PaintRoundButton(
+        image, request, face, pressed,
+        [&](Canvas& canvas, double x, double y) { icon(canvas, x, y, ink); }, size);
 }
 
 void PaintBackButton(Image& image, const PaintRequest& request, Rgba face, Rgba arrow,
@@ -60,6 +78,18 @@ void PaintGameBackButton(Image& image, const PaintRequest& request) {
     }
     Rgba arrow = Shade(WorldFace(world), world == 4 ? -0.2 : -0.08);
     PaintBackButton(image, request, Rgba{255, 255, 255, 0.94}, arrow, pressed);
+}
+
+void PaintGameHintButton(Image& image, const PaintRequest& request) {
+    PaintGameRoundButton(image, request, 40, [](Canvas& canvas, double x, double y, Rgba ink) {
+        canvas.fill(LightBulb(x, y, 22), ink);
+    });
+}
+
+void PaintGameResetButton(Image& image, const PaintRequest& request) {
+    PaintGameRoundButton(image, request, 40, [](Canvas& canvas, double x, double y, Rgba ink) {
+        canvas.fill(TurnArrow(x, y, 20, 3.6), ink);
+    });
 }
 
 void PaintWorldBackButton(Image& image, const PaintRequest& request) {

@@ -109,6 +109,39 @@ Shape BackArrow(double cx, double cy, double size, double stroke) {
     return Unite(shaft, head);
 }
 
+Shape LightBulb(double cx, double cy, double size) {
+    double r = size * 0.3;
+    double glassY = cy - size * 0.12;
+    Shape glass = Circle(cx, glassY, r);
+    double neckW = r * 1.05;
+    Shape neck = Polygon({{cx - r * 0.78, glassY + r * 0.55},
+                          {cx + r * 0.78, glassY + r * 0.55},
+                          {cx + neckW / 2, glassY + r * 1.35},
+                          {cx - neckW / 2, glassY + r * 1.35}});
+    double capTop = glassY + r * 1.5;
+    Shape cap = RoundRect(cx - neckW / 2, capTop, neckW, size * 0.16, size * 0.05);
+    return Unite({glass, neck, cap});
+}
+
+Shape TurnArrow(double cx, double cy, double size, double stroke) {
+    double r = size / 2 - stroke;
+    std::vector<Vec2> arc;
+    // From the top, round the left, the bottom and the right, stopping short of the top.
+    for (int deg = -75; deg <= 215; deg += 10) {
+        double a = deg * std::numbers::pi / 180.0;
+        arc.push_back(Vec2{cx + r * std::sin(a), cy - r * std::cos(a)});
+    }
+    std::reverse(arc.begin(), arc.end());
+    Shape body = Polyline(arc, stroke);
+    // The head points along the arc's end, to the left at the top.
+    Vec2 end = arc.back();
+    double h = stroke * 1.5;
+    Shape head = Polygon({{end.x - h * 1.1, end.y},
+                          {end.x + h * 0.6, end.y - h * 1.2},
+                          {end.x + h * 0.6, end.y + h * 1.2}});
+    return Unite(body, head);
+}
+
 Shape Cross(double cx, double cy, double size, double stroke) {
     double h = size / 2;
     return Unite(Segment({cx - h, cy - h}, {cx + h, cy + h}, stroke),

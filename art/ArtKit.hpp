@@ -37,6 +37,9 @@ Shape Cross(double cx, double cy, double size, double stroke);
 Shape PlayTriangle(double cx, double cy, double size);
 Shape Speaker(double cx, double cy, double size);
 Shape SpeakerWaves(double cx, double cy, double size, double stroke);
+Shape LightBulb(double cx, double cy, double size);
+// A circular arrow turning anticlockwise, its head at the top.
+Shape TurnArrow(double cx, double cy, double size, double stroke);
 
 // A padlock whose keyhole is cut out, so what lies below shows through it.
 void PaintPadlock(Canvas& canvas, double cx, double cy, double size, Rgba colour);

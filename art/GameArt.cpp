@@ -32,6 +32,8 @@ constexpr SpriteSpec kSprites[] = {
     {&GameArt::blockBorder, "block_border", 40, 40, Origin::Centre, kBorderDirectionCount},
     {&GameArt::boardFrame, "board_frame", 120, 120, Origin::TopLeft, 1, 24},
     {&GameArt::gameBackButton, "game_back_button", 44, 44, Origin::Centre, 2 * kWorldCount},
+    {&GameArt::gameHintButton, "game_hint_button", 40, 40, Origin::Centre, 2 * kWorldCount},
+    {&GameArt::gameResetButton, "game_reset_button", 40, 40, Origin::Centre, 2 * kWorldCount},
     {&GameArt::levelCompletedSign, "level_completed_sign", 320, 80, Origin::Centre, 2},
     {&GameArt::title, "title", 420, 200, Origin::Centre, 40, 0, true},
     {&GameArt::buttonPlay, "button_play", 200, 80, Origin::Centre, 2},

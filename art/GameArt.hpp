@@ -39,6 +39,8 @@ struct GameArt {
     SpriteId blockBorder = kNoSprite;         // one frame per BorderDirection
     SpriteId boardFrame = kNoSprite;          // the game screen's second background layer
     SpriteId gameBackButton = kNoSprite;      // normal and pressed for each world
+    SpriteId gameHintButton = kNoSprite;      // normal and pressed for each world
+    SpriteId gameResetButton = kNoSprite;     // normal and pressed for each world
     SpriteId levelCompletedSign = kNoSprite;  // world 0, other worlds
     SpriteId title = kNoSprite;               // animates in, ends on the full title
     SpriteId buttonPlay = kNoSprite;          // normal, pressed

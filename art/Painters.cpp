@@ -20,6 +20,8 @@ const std::map<std::string, PaintFunction>& PainterTable() {
         {"block_border", PaintBlockBorder},
         {"board_frame", PaintBoardFrame},
         {"game_back_button", PaintGameBackButton},
+        {"game_hint_button", PaintGameHintButton},
+        {"game_reset_button", PaintGameResetButton},
         {"level_completed_sign", PaintLevelCompletedSign},
         {"title", PaintTitle},
         {"button_play", PaintPlayButton},

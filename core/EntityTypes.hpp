@@ -21,6 +21,8 @@ inline constexpr int LevelCompletedPanelController = 1010;
 inline constexpr int LevelCompletedNumber = 1011;
 inline constexpr int LevelCompletedSign = 1012;
 inline constexpr int GameRoom_BackButton = 1013;
+inline constexpr int GameRoom_HintButton = 1014;
+inline constexpr int GameRoom_ResetButton = 1015;
 // screen transitions
 inline constexpr int EnterRoomAnimation = 2000;
 inline constexpr int EnterMainMenuFirstTimeAnimation = 2001;

@@ -3,6 +3,7 @@
 #include "content/Content.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/Dragging.hpp"
+#include "puzzle/Hint.hpp"
 #include "runtime/FieldWriter.hpp"
 
 namespace tessera {
@@ -60,6 +61,13 @@ void Block::setDepths(bool lifted) {
 }
 
 void Block::onStep() {
+    if (isMovingToHintPos == 1) {
+        if (distanceToPoint(hintTargetX(), hintTargetY()) <= BackToStartPosMovementSpeed) {
+            userEvent(kArriveAtHint);
+        }
+        moveParts();
+        return;
+    }
     if (isMovingToStartPos == 0) {
         return;
     }
@@ -80,6 +88,12 @@ void Block::onUserEvent(int n) {
         case kArrive:
             arrive();
             break;
+        case kFlyToHint:
+            flyToHintPos();
+            break;
+        case kArriveAtHint:
+            arriveAtHintPos();
+            break;
         default:
             break;
     }
@@ -88,7 +102,7 @@ void Block::onUserEvent(int n) {
 void Block::selectionGate() {
     Globals& gl = g();
     if (gl.steeringEnabled != 1 || isSelected != 0 || isMovingToStartPos != 0 ||
-        gl.selectedBlock != kNoEntity) {
+        isMovingToHintPos != 0 || gl.selectedBlock != kNoEntity) {
         return;
     }
     isSelected = 1;
@@ -107,6 +121,31 @@ void Block::arrive() {
     y = startPosY;
     isMovingToStartPos = 0;
     setDepths(false);
+}
+
+double Block::hintTargetX() const {
+    return TileCentreX(g(), hintTargetTilePosX);
+}
+
+double Block::hintTargetY() const {
+    return TileCentreY(g(), hintTargetTilePosY);
+}
+
+// The flight starts from wherever the block is, also half-way home; it flies lifted.
+void Block::flyToHintPos() {
+    isMovingToStartPos = 0;
+    isMovingToHintPos = 1;
+    setDepths(true);
+    moveTowardsPoint(hintTargetX(), hintTargetY(), BackToStartPosMovementSpeed);
+}
+
+void Block::arriveAtHintPos() {
+    stopMotion();
+    x = hintTargetX();
+    y = hintTargetY();
+    isMovingToHintPos = 0;
+    moveParts();
+    OnHintBlockArrived(game(), *this);
 }
 
 void Block::describe(FieldWriter& w) const {
@@ -128,6 +167,9 @@ void Block::describe(FieldWriter& w) const {
     w.field("isMovingToStartPos", isMovingToStartPos);
     w.field("startPosX", startPosX);
     w.field("startPosY", startPosY);
+    w.field("isMovingToHintPos", isMovingToHintPos);
+    w.field("hintTargetTilePosX", hintTargetTilePosX);
+    w.field("hintTargetTilePosY", hintTargetTilePosY);
 }
 
 void BlockSquare::describe(FieldWriter& w) const {

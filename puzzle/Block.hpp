@@ -15,7 +15,13 @@ class Block : public GameEntity {
     static constexpr int kTypeNumber = type::Block;
     static constexpr const char* kTypeName = "Block";
 
-    enum UserEvents : int { kSelect = 0, kFlyBack = 1, kArrive = 2 };
+    enum UserEvents : int {
+        kSelect = 0,
+        kFlyBack = 1,
+        kArrive = 2,
+        kFlyToHint = 3,  // a hint sends the block to its place in a solution
+        kArriveAtHint = 4,
+    };
 
     double BackToStartPosMovementSpeed = 30;
     int isSelected = 0;
@@ -34,6 +40,11 @@ class Block : public GameEntity {
     int isMovingToStartPos = 0;
     double startPosX = -1;
     double startPosY = -1;
+    // A hint flies the block to a place in the silhouette: 1 while it flies there, and the
+    // board tile its origin goes to (-1 when no hint flight runs).
+    int isMovingToHintPos = 0;
+    int hintTargetTilePosX = -1;
+    int hintTargetTilePosY = -1;
 
     // Puts every part at the block's position plus its offset.
     void moveParts();
@@ -44,13 +55,18 @@ class Block : public GameEntity {
   protected:
     void onCreate() override;
     void onStep() override;
-    // 0: selection gate; 1: fly back to the start position; 2: arrival there.
+    // 0: selection gate; 1: fly back to the start position; 2: arrival there; 3: fly to the
+    // hint's place (hintTargetTilePosX, hintTargetTilePosY); 4: arrival there.
     void onUserEvent(int n) override;
 
   private:
     void selectionGate();
     void flyBack();
     void arrive();
+    void flyToHintPos();
+    void arriveAtHintPos();
+    double hintTargetX() const;
+    double hintTargetY() const;
 };
 
 // A coloured square of a block, on one cell of its shape.

@@ -7,6 +7,7 @@
 #include "core/RoomDimensions.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Completion.hpp"
+#include "puzzle/GameButtons.hpp"
 #include "puzzle/Layout.hpp"
 #include "puzzle/LevelController.hpp"
 #include "puzzle/LevelFit.hpp"
@@ -156,6 +157,7 @@ void CreateLevel(Game& game, int worldId, int levelId) {
     if (g.ShowBackButton == 1) {
         game.rt.create<GameRoom_BackButton>(g.BackButton_PosX, g.BackButton_PosY);
     }
+    PlaceGameButtons(game);
     if (LevelController* controller = game.rt.first<LevelController>()) {
         controller->setTimerSeconds(LevelController::kSteeringOn, g.BannerAdsShowDelay);
     }

@@ -6,6 +6,7 @@
 #include "puzzle/Board.hpp"
 #include "puzzle/Completion.hpp"
 #include "puzzle/Dragging.hpp"
+#include "puzzle/Hint.hpp"
 #include "runtime/FieldWriter.hpp"
 #include "ui/Fades.hpp"
 
@@ -29,6 +30,13 @@ void LevelController::onCreate() {
 
 void LevelController::onStep() {
     UpdateBoardInput(game(), *this);
+    const InputState& in = rt().input();
+    if (in.keyPressed('H')) {
+        GiveHint(game());
+    }
+    if (in.keyPressed('R')) {
+        ResetBlocks(game());
+    }
 }
 
 void LevelController::onTimer(int n) {

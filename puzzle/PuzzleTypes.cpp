@@ -2,6 +2,7 @@
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/Completion.hpp"
+#include "puzzle/GameButtons.hpp"
 #include "puzzle/LevelController.hpp"
 #include "puzzle/Stripe.hpp"
 
@@ -21,6 +22,8 @@ void RegisterPuzzleTypes(Game& game) {
     game.rt.registerType<LevelCompletedNumber>();
     game.rt.registerType<LevelCompletedSign>(art.levelCompletedSign);
     game.rt.registerType<GameRoom_BackButton>(art.gameBackButton);
+    game.rt.registerType<GameRoom_HintButton>(art.gameHintButton);
+    game.rt.registerType<GameRoom_ResetButton>(art.gameResetButton);
 }
 
 void CreateLevelController(Game& game) {

@@ -13,6 +13,7 @@ void PaintBlockSquare(Image& image, const PaintRequest& request);
 void PaintBlockSquareMask(Image& image, const PaintRequest& request);
 void PaintBlockBorder(Image& image, const PaintRequest& request);
 void PaintBoardFrame(Image& image, const PaintRequest& request);
+void PaintBlockShadow(Image& image, const PaintRequest& request);
 
 // Buttons: ArtButtons.cpp
 void PaintGameBackButton(Image& image, const PaintRequest& request);
@@ -34,6 +35,8 @@ void PaintLevelPanel(Image& image, const PaintRequest& request);
 void PaintLevelPadlock(Image& image, const PaintRequest& request);
 void PaintLevelPanelClicked(Image& image, const PaintRequest& request);
 void PaintLevelSolvedMark(Image& image, const PaintRequest& request);
+void PaintLevelNextMark(Image& image, const PaintRequest& request);
+void PaintWorldNewBadge(Image& image, const PaintRequest& request);
 
 // The title: ArtTitle.cpp
 void PaintTitle(Image& image, const PaintRequest& request);

@@ -90,6 +90,13 @@ void PaintBlockBorder(Image& image, const PaintRequest& request) {
     canvas.fill(BorderPiece(FoldFrame(request.frame, kBorderDirectionCount)), Opaque(kInk));
 }
 
+// A soft shadow of one square, 56 x 56 around its 40 x 40 cell; neighbouring squares' shadows
+// meet without a seam.
+void PaintBlockShadow(Image& image, const PaintRequest& request) {
+    Canvas canvas(image, request.scale);
+    canvas.fillSoft(Rect(8, 8, kCell, kCell), WithAlpha(kInk, 0.4), 4);
+}
+
 void PaintBoardFrame(Image& image, const PaintRequest& request) {
     Canvas canvas(image, request.scale);
     constexpr double kSize = 120;

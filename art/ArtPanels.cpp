@@ -4,6 +4,7 @@
 #include "art/Art.hpp"
 #include "art/ArtKit.hpp"
 #include "art/ArtPalette.hpp"
+#include "runtime/paint/PaintFont.hpp"
 
 namespace tessera {
 
@@ -145,7 +146,8 @@ void PaintWorldPanelLocked(Image& image, const PaintRequest& request) {
     canvas.fill(card, WithAlpha(Color{236, 242, 244}, 0.62));
     canvas.fill(Intersect(card, Rect(0, kWorldBandTop, kWorldW, 200)),
                 WithAlpha(Color{214, 224, 228}, 0.9));
-    PaintPadlock(canvas, kWorldW / 2, 136, 48, WithAlpha(kInk, 0.72));
+    // The padlock sits over the motif; the band keeps room for the name and what opens it.
+    PaintPadlock(canvas, kWorldW / 2, 52, 44, WithAlpha(kInk, 0.72));
 }
 
 void PaintWorldPanelClicked(Image& image, const PaintRequest& request) {
@@ -186,6 +188,26 @@ void PaintLevelSolvedMark(Image& image, const PaintRequest& request) {
                 : world == 4 ? Opaque(kStarGold)
                              : Shade(WorldColour(world), -0.05);
     canvas.fill(Star(15, 15, 9.2, 4.0, 5).inflated(0.8), star);
+}
+
+// A soft golden glow around the card, drawn behind it: the next level to play.
+void PaintLevelNextMark(Image& image, const PaintRequest& request) {
+    Canvas canvas(image, request.scale);
+    Shape card = LevelCardWithLip();
+    canvas.fillSoft(card.inflated(3), WithAlpha(kStarGold, 0.9), 3);
+    canvas.fill(Subtract(card.inflated(4.5), card.inflated(1)), Opaque(kStarGold));
+}
+
+// A golden pill with "NEW" in the game's tile lettering.
+void PaintWorldNewBadge(Image& image, const PaintRequest& request) {
+    Canvas canvas(image, request.scale);
+    Shape pill = RoundRect(4, 3, 72, 28, 14);
+    canvas.fillSoft(pill.moved(0, 1.5), WithAlpha(kBlack, 0.25), 1.5);
+    canvas.fill(pill, Opaque(kStarGold));
+    TileTextStyle style;
+    style.cell = 3.2;
+    style.radius = 0.8;
+    canvas.fill(TileTextShape("NEW", 40, 17, style), Opaque(kInk));
 }
 
 }  // namespace tessera

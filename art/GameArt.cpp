@@ -1,8 +1,8 @@
 #include "art/GameArt.hpp"
 
-#include "runtime/Assets.hpp"
 #include "art/Painters.hpp"
 #include "art/Sounds.hpp"
+#include "runtime/Assets.hpp"
 
 namespace tessera {
 
@@ -29,6 +29,7 @@ constexpr SpriteSpec kSprites[] = {
     {&GameArt::solutionTile, "solution_tile", 40, 40, Origin::Centre, kWorldCount},
     {&GameArt::blockSquare, "block_square", 40, 40, Origin::Centre, 1},
     {&GameArt::blockSquareMask, "block_square_mask", 40, 40, Origin::Centre, 1},
+    {&GameArt::blockShadow, "block_shadow", 56, 56, Origin::Centre, 1},
     {&GameArt::blockBorder, "block_border", 40, 40, Origin::Centre, kBorderDirectionCount},
     {&GameArt::boardFrame, "board_frame", 120, 120, Origin::TopLeft, 1, 24},
     {&GameArt::gameBackButton, "game_back_button", 44, 44, Origin::Centre, 2 * kWorldCount},
@@ -46,6 +47,8 @@ constexpr SpriteSpec kSprites[] = {
     {&GameArt::levelPadlock, "level_padlock", 108, 92, Origin::TopCentre, 1},
     {&GameArt::levelPanelClicked, "level_panel_clicked", 108, 92, Origin::TopCentre, 1},
     {&GameArt::levelSolvedMark, "level_solved_mark", 30, 30, Origin::Centre, kWorldCount},
+    {&GameArt::levelNextMark, "level_next_mark", 108, 92, Origin::TopCentre, 1},
+    {&GameArt::worldNewBadge, "world_new_badge", 80, 36, Origin::Centre, 1},
     {&GameArt::levelBackButton, "level_back_button", 44, 44, Origin::Centre, 2 * kWorldCount},
     {&GameArt::rateAppPanel, "rate_app_panel", 400, 380, Origin::Centre, 1},
     {&GameArt::rateNowButton, "rate_now_button", 240, 64, Origin::Centre, 2},
@@ -105,6 +108,7 @@ GameArt RegisterGameArt(AssetRegistry& assets) {
     art.levelCompletedNumberFont = assets.addFont(FontInfo{"level_completed_number", 64, true});
     art.worldNameFont = assets.addFont(FontInfo{"world_name", 34, true});
     art.worldDetailsFont = assets.addFont(FontInfo{"world_details", 22, true});
+    art.worldHintFont = assets.addFont(FontInfo{"world_hint", 19, true});
     art.levelPanelFont = assets.addFont(FontInfo{"level_panel", 30, true});
     art.smallFont = assets.addFont(FontInfo{"small", 14, false});
     for (int n = 0; n < kSoundCount; ++n) {

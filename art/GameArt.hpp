@@ -36,6 +36,7 @@ struct GameArt {
     SpriteId solutionTile = kNoSprite;        // one frame per world, 40 x 40
     SpriteId blockSquare = kNoSprite;         // tinted with the block's colour
     SpriteId blockSquareMask = kNoSprite;     // the highlight drawn over a square
+    SpriteId blockShadow = kNoSprite;         // under each square of a held block
     SpriteId blockBorder = kNoSprite;         // one frame per BorderDirection
     SpriteId boardFrame = kNoSprite;          // the game screen's second background layer
     SpriteId gameBackButton = kNoSprite;      // normal and pressed for each world
@@ -53,6 +54,8 @@ struct GameArt {
     SpriteId levelPadlock = kNoSprite;
     SpriteId levelPanelClicked = kNoSprite;
     SpriteId levelSolvedMark = kNoSprite;  // one frame per world
+    SpriteId levelNextMark = kNoSprite;    // the glow behind the next level to play
+    SpriteId worldNewBadge = kNoSprite;    // "NEW" on a world that has just opened
     SpriteId levelBackButton = kNoSprite;  // normal and pressed for each world
     SpriteId rateAppPanel = kNoSprite;
     SpriteId rateNowButton = kNoSprite;                                         // normal, pressed
@@ -66,6 +69,7 @@ struct GameArt {
     FontId levelCompletedNumberFont = kNoFont;
     FontId worldNameFont = kNoFont;
     FontId worldDetailsFont = kNoFont;
+    FontId worldHintFont = kNoFont;  // what opens a locked world
     FontId levelPanelFont = kNoFont;
     FontId smallFont = kNoFont;  // captions of the ad placeholders and the sprite sheet
 

@@ -62,6 +62,7 @@ LevelTransfer ReadLevel(Game& game, int worldId, int levelId) {
     level.levelId = levelId;
     ReadSilhouette(section, level);
     level.color = section.color();
+    level.name = section.text("name", "");
     return level;
 }
 

@@ -23,6 +23,9 @@ inline constexpr int LevelCompletedSign = 1012;
 inline constexpr int GameRoom_BackButton = 1013;
 inline constexpr int GameRoom_HintButton = 1014;
 inline constexpr int GameRoom_ResetButton = 1015;
+inline constexpr int GameRoom_LevelLabel = 1016;
+inline constexpr int LevelCompletedName = 1017;
+inline constexpr int HeldBlockFeedback = 1018;
 // screen transitions
 inline constexpr int EnterRoomAnimation = 2000;
 inline constexpr int EnterMainMenuFirstTimeAnimation = 2001;

@@ -132,6 +132,8 @@ void DescribeSharedState(const Globals& g, FieldWriter& w) {
     w.field("solutionTiles", g.solutionTiles);
     w.field("blocksOnBoard", g.blocksOnBoard);
     w.field("solutionLeftMarginInTiles", g.solutionLeftMarginInTiles);
+    w.field("worldsSeenOpenRecorded", g.worldsSeenOpenRecorded);
+    w.field("worldsSeenOpen", g.worldsSeenOpen);
     if (g.boardInfo) {
         w.beginArray("boardInfo");  // rows, top to bottom
         for (int r = 0; r < g.boardInfo->rows(); ++r) {

@@ -106,6 +106,10 @@ struct Globals {
     int solutionLeftMarginInTiles = -1;
     std::optional<Grid> boardInfo;  // no grid before the first level is built
     EntityId rateAppPanel = kNoEntity;
+    // The worlds the world selection has shown open in this run; a world open that is not
+    // among them has just opened and is marked new, once. Recorded from the first showing on.
+    int worldsSeenOpenRecorded = 0;
+    std::vector<int> worldsSeenOpen;
 
     // --- board geometry of the level on the game screen -------------------------------------
     int Board_WidthInTiles = 0;

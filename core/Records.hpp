@@ -38,6 +38,7 @@ struct LevelTransfer {
     int solutionHeight = -1;
     Grid solution;
     OptColor color;
+    std::string name;  // what the picture shows; empty when the level names nothing
 };
 
 struct FullScreenHomeAdTransfer {

@@ -91,8 +91,14 @@ void CreateLevelSelectionRoom(Game& game) {
     grid.columnsMargin = 0;
 
     std::vector<LevelTransfer> levels = LoadLevels(game, g.currentWorldId);
+    bool nextMarked = false;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        grid.storeItem(i, CreateLevelPanel(game, levels[i]).id());
+        LevelPanel& panel = CreateLevelPanel(game, levels[i]);
+        if (!nextMarked && panel.levelState == kUnlocked) {
+            panel.isNextToPlay = 1;
+            nextMarked = true;
+        }
+        grid.storeItem(i, panel.id());
     }
     grid.userEvent(ui_GridView::kLayout);
     if (g.ShowBackButton == 1) {
@@ -135,6 +141,9 @@ void LevelPanel::onDraw(DrawContext& dc) {
     if (dc.viewIndex() != kListView) {
         return;
     }
+    if (isNextToPlay == 1) {
+        dc.drawSprite(art().levelNextMark, 0, x, y);
+    }
     dc.drawSprite(sprite, currentFrame(), x, y);
     if (levelState == kLocked) {
         dc.drawSprite(art().levelPadlock, 0, x, y);
@@ -163,6 +172,7 @@ void LevelPanel::describe(FieldWriter& w) const {
     w.field("levelState", levelState);
     w.field("levelId", levelId);
     w.field("clicked", clicked);
+    w.field("isNextToPlay", isNextToPlay);
 }
 
 // --- back button --------------------------------------------------------------------------------

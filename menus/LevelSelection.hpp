@@ -51,6 +51,7 @@ class LevelPanel : public GameEntity {
     int levelState = -1;
     int levelId = -1;
     int clicked = 0;
+    int isNextToPlay = 0;  // 1 on the world's first open, unsolved level
 
     void describe(FieldWriter& w) const override;
 

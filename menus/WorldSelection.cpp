@@ -1,5 +1,7 @@
 #include "menus/WorldSelection.hpp"
 
+#include <algorithm>
+
 #include "content/Content.hpp"
 #include "core/PlaySound.hpp"
 #include "core/RoomDimensions.hpp"
@@ -13,6 +15,8 @@
 namespace tessera {
 
 namespace {
+
+constexpr Color kLockedInk{70, 88, 104};
 
 // The progress record of a world, shared with the progress tree so that it outlives a reload.
 WorldProgressRef FindWorldProgress(Game& game, int worldId) {
@@ -38,6 +42,39 @@ int SpriteWidth(const Runtime& rt, SpriteId s) {
     return info != nullptr ? info->width : 0;
 }
 
+// "solve N more NAME levels" for a locked world: what is left to solve in the world before it.
+std::string UnlockHint(Game& game, int worldId) {
+    const Globals& g = game.g;
+    const WorldProgressTransfer* previous = GameProgress_GetWorld(game, worldId - 1);
+    if (previous == nullptr || worldId - 1 >= static_cast<int>(g.WorldsNames.size())) {
+        return "";
+    }
+    int levels = static_cast<int>(previous->levelsProgress.size());
+    int needed = levels - g.MaxNotResolvedLevelsNumberToUnlockNewWorld -
+                 GameProgress_GetCompletedLevelsNumber(game, previous);
+    if (needed <= 0) {
+        return "";
+    }
+    return "solve " + std::to_string(needed) + " more " +
+           g.WorldsNames[static_cast<std::size_t>(worldId - 1)] +
+           (needed == 1 ? " level" : " levels");
+}
+
+// Marks an open world that the world selection has not shown open before; the first showing
+// in a run only records what is open.
+void NoteWhetherNew(Game& game, WorldPanel& panel) {
+    Globals& g = game.g;
+    if (panel.worldState == kLocked) {
+        return;
+    }
+    std::vector<int>& seen = g.worldsSeenOpen;
+    if (std::find(seen.begin(), seen.end(), panel.worldId) != seen.end()) {
+        return;
+    }
+    seen.push_back(panel.worldId);
+    panel.isNew = g.worldsSeenOpenRecorded;
+}
+
 WorldPanel& CreateWorldPanel(Game& game, const WorldTransfer& world) {
     Runtime& rt = game.rt;
     WorldPanel& panel = rt.create<WorldPanel>(rt.view(0).width() / 2, 0);
@@ -57,6 +94,10 @@ WorldPanel& CreateWorldPanel(Game& game, const WorldTransfer& world) {
     } else {
         panel.worldState = panel.worldProgress->state;
     }
+    if (panel.worldState == kLocked) {
+        panel.unlockHint = UnlockHint(game, panel.worldId);
+    }
+    NoteWhetherNew(game, panel);
     panel.userEvent(kGridItemFillIn);
     panel.visible = false;
     return panel;
@@ -108,6 +149,7 @@ void CreateWorldSelectionRoom(Game& game) {
     for (std::size_t i = 0; i < worlds.size(); ++i) {
         grid.storeItem(i, CreateWorldPanel(game, worlds[i]).id());
     }
+    game.g.worldsSeenOpenRecorded = 1;
     grid.userEvent(ui_GridView::kLayout);
     if (game.g.ShowBackButton == 1) {
         rt.create<WorldSelectionRoom_BackButton>(game.g.BackButton_PosX, game.g.BackButton_PosY);
@@ -155,6 +197,7 @@ void WorldPanel::onDraw(DrawContext& dc) {
     dc.drawSprite(sprite, frame, x, y);
     if (worldState == kLocked) {
         dc.drawSprite(art().worldPanelLocked, 0, x, y);
+        drawLockedText(dc);
     } else {
         dc.setColor(kWhite);
         dc.setHAlign(HAlign::Center);
@@ -170,6 +213,23 @@ void WorldPanel::onDraw(DrawContext& dc) {
     if (clicked == 1) {
         dc.drawSprite(art().worldPanelClicked, 0, x, y);
     }
+    if (isNew == 1) {
+        dc.drawSprite(art().worldNewBadge, 0, x + NewBadge_XTranslation, y + NewBadge_YTranslation);
+    }
+}
+
+// The name and what opens the world, in dark ink on the locked card's pale band.
+void WorldPanel::drawLockedText(DrawContext& dc) const {
+    dc.setColor(kLockedInk);
+    dc.setHAlign(HAlign::Center);
+    dc.setVAlign(VAlign::Middle);
+    dc.setFont(art().worldNameFont);
+    dc.drawText(x, y + WorldNamePosY, worldName);
+    dc.setFont(art().worldHintFont);
+    dc.drawText(x, y + WorldDetailsPosY, unlockHint);
+    dc.setHAlign(HAlign::Left);
+    dc.setVAlign(VAlign::Top);
+    dc.setColor(kWhite);
 }
 
 void WorldPanel::describe(FieldWriter& w) const {
@@ -182,6 +242,8 @@ void WorldPanel::describe(FieldWriter& w) const {
     w.field("completedLevelsNum", completedLevelsNum);
     w.field("allLevelsNum", allLevelsNum);
     w.field("clicked", clicked);
+    w.field("unlockHint", unlockHint);
+    w.field("isNew", isNew);
 }
 
 // --- back button --------------------------------------------------------------------------------

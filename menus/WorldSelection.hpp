@@ -49,6 +49,12 @@ class WorldPanel : public GameEntity {
     int completedLevelsNum = -1;
     int allLevelsNum = -1;
     int clicked = 0;
+    // Locked: what opens it ("solve 3 more WHITE levels"), empty when nothing is left to do.
+    std::string unlockHint;
+    // 1 when the world has opened since the world selection last showed it.
+    int isNew = 0;
+    double NewBadge_XTranslation = 132;
+    double NewBadge_YTranslation = 20;
 
     void describe(FieldWriter& w) const override;
 
@@ -58,6 +64,9 @@ class WorldPanel : public GameEntity {
     void onUserEvent(int n) override;
     void onTimer(int n) override;
     void onDraw(DrawContext& dc) override;
+
+  private:
+    void drawLockedText(DrawContext& dc) const;
 };
 
 class WorldSelectionRoom_BackButton : public PressableButton {

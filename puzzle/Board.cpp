@@ -7,11 +7,13 @@
 #include "core/RoomDimensions.hpp"
 #include "puzzle/Block.hpp"
 #include "puzzle/Completion.hpp"
+#include "puzzle/DragFeedback.hpp"
 #include "puzzle/GameButtons.hpp"
 #include "puzzle/Layout.hpp"
 #include "puzzle/LevelController.hpp"
 #include "puzzle/LevelFit.hpp"
 #include "puzzle/Stripe.hpp"
+#include "puzzle/WhereAmI.hpp"
 #include "runtime/FieldWriter.hpp"
 
 namespace tessera {
@@ -158,6 +160,8 @@ void CreateLevel(Game& game, int worldId, int levelId) {
         game.rt.create<GameRoom_BackButton>(g.BackButton_PosX, g.BackButton_PosY);
     }
     PlaceGameButtons(game);
+    PlaceLevelLabel(game);
+    PlaceDragFeedback(game);
     if (LevelController* controller = game.rt.first<LevelController>()) {
         controller->setTimerSeconds(LevelController::kSteeringOn, g.BannerAdsShowDelay);
     }

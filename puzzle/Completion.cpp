@@ -11,6 +11,7 @@
 #include "puzzle/Board.hpp"
 #include "puzzle/Dragging.hpp"
 #include "puzzle/LevelController.hpp"
+#include "puzzle/WhereAmI.hpp"
 #include "runtime/FieldWriter.hpp"
 #include "save/Progress.hpp"
 #include "ui/Fades.hpp"
@@ -153,8 +154,9 @@ void LevelCompletedPanelController::placeNumberAndSign() {
     double centre = rt().view(0).width() / 2;
     rt().create<LevelCompletedNumber>(centre,
                                       top + BlocksTranslationDistance + LevelNumberTranslation);
-    rt().create<LevelCompletedSign>(
-        centre, bottom + BlocksTranslationDistance + LevelCompletedSignTranslation);
+    double signY = bottom + BlocksTranslationDistance + LevelCompletedSignTranslation;
+    rt().create<LevelCompletedSign>(centre, signY);
+    PlaceLevelCompletedName(game(), signY);
 }
 
 void LevelCompletedPanelController::onStep() {

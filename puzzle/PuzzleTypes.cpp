@@ -2,9 +2,11 @@
 #include "puzzle/Block.hpp"
 #include "puzzle/Board.hpp"
 #include "puzzle/Completion.hpp"
+#include "puzzle/DragFeedback.hpp"
 #include "puzzle/GameButtons.hpp"
 #include "puzzle/LevelController.hpp"
 #include "puzzle/Stripe.hpp"
+#include "puzzle/WhereAmI.hpp"
 
 namespace tessera {
 
@@ -24,6 +26,9 @@ void RegisterPuzzleTypes(Game& game) {
     game.rt.registerType<GameRoom_BackButton>(art.gameBackButton);
     game.rt.registerType<GameRoom_HintButton>(art.gameHintButton);
     game.rt.registerType<GameRoom_ResetButton>(art.gameResetButton);
+    game.rt.registerType<GameRoom_LevelLabel>();
+    game.rt.registerType<LevelCompletedName>();
+    game.rt.registerType<HeldBlockFeedback>();
 }
 
 void CreateLevelController(Game& game) {

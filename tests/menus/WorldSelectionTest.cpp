@@ -30,8 +30,14 @@ TEST(WorldSelection, FirstStartShowsTheFirstWorldOpenAndTheRestLocked) {
         EXPECT_EQ(panels[i]->currentFrame(), static_cast<int>(i));
     }
     EXPECT_EQ(panels[0]->worldName, "WHITE");
-    // Only the open world writes anything: its name and its solved count.
-    EXPECT_EQ(m.texts(), (std::vector<std::string>{"WHITE", "0/" + std::to_string(levels)}));
+    // The open world writes its name and its solved count; a locked one its name and what
+    // opens it.
+    std::vector<std::string> texts = m.texts();
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(
+        std::vector<std::string>(texts.begin(), texts.begin() + 4),
+        (std::vector<std::string>{"WHITE", "0/" + std::to_string(levels), "RED",
+                                  "solve " + std::to_string(levels - 3) + " more WHITE levels"}));
 
     // A locked panel ignores taps.
     m.tap(240, 300);

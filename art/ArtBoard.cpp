@@ -64,8 +64,9 @@ void PaintSolutionTile(Image& image, const PaintRequest& request) {
     Canvas canvas(image, request.scale);
     int world = FoldFrame(request.frame, kWorldCount);
     Rgba ground = Opaque(WorldColour(world));
-    // The pale yellow world needs a deeper slot to read as clearly as the others.
-    constexpr double kSlotShade[kWorldCount] = {-0.11, -0.17, -0.17, -0.17, -0.24, -0.17};
+    // The pale worlds need deeper slots to stand out from their boards as clearly as the others
+    // (at least 1.5 : 1).
+    constexpr double kSlotShade[kWorldCount] = {-0.19, -0.17, -0.17, -0.17, -0.24, -0.17};
     Rgba slot = Shade(ground, kSlotShade[world]);
     Shape tile = RoundRect(1.5, 1.5, kCell - 3, kCell - 3, 6);
     canvas.fill(tile, slot);

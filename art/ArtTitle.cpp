@@ -132,6 +132,20 @@ void PaintTitleShelf(Canvas& canvas, double t) {
     }
 }
 
+// A plate behind the word in the menu's own colour, opaque once the title is complete, so
+// that the falling decoration never shows between the letters and joins them into others.
+void PaintTitlePlate(Canvas& canvas, const TileTextStyle& style, double t) {
+    constexpr double kMargin = 14;
+    double appear = Clamp01(t / 0.3);
+    if (appear <= 0) {
+        return;
+    }
+    double w = TileTextWidth("TESSERA", style) + 2 * kMargin;
+    double h = TileTextHeight(style) + 2 * kMargin;
+    Shape plate = RoundRect(kTitleW / 2 - w / 2, kTitleY - h / 2, w, h, 22);
+    canvas.fill(plate, WithAlpha(kMenuBackground, appear));
+}
+
 }  // namespace
 
 void PaintTitle(Image& image, const PaintRequest& request) {
@@ -140,6 +154,7 @@ void PaintTitle(Image& image, const PaintRequest& request) {
     double t = frame / static_cast<double>(kTitleFrames - 1);
     TileTextStyle style = TitleLetters();
     std::vector<TileCell> cells = LayoutTileText("TESSERA", kTitleW / 2, kTitleY, style);
+    PaintTitlePlate(canvas, style, t);
     PaintTitleSlots(canvas, cells, style, t);
     std::vector<TitleTile> tiles = TitleTiles(cells, style, t);
     // Every lip first, then every face, so a tile never shades the one below it.

@@ -47,6 +47,7 @@ struct DrawList {
     Size portSize;  // the size of the port space that views are drawn into
     Size guiSize;   // the size of the screen-fixed layer
     bool antialias = false;
+    Color barColor = kBlack;  // the screen's background: the bars around a letterboxed port
 
     void clear() { commands.clear(); }
 };

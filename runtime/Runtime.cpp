@@ -200,6 +200,7 @@ void Runtime::draw() {
     drawList_.portSize = portSpaceSize();
     drawList_.guiSize = platform_.guiSize();
     drawList_.antialias = antialias_;
+    drawList_.barColor = background_;
     DrawContext dc(drawList_, assets_);
     for (int v = 0; v < kMaxViews; ++v) {
         if (views_[static_cast<std::size_t>(v)].enabled) {

@@ -192,10 +192,11 @@ void SdlCanvas::layout(const DrawList& list, Size output) {
                    static_cast<double>(list.portSize.height)};
     Rect wholeGui{0, 0, static_cast<double>(list.guiSize.width),
                   static_cast<double>(list.guiSize.height)};
-    // The bars: black wherever no view draws. Every repaint starts with this opaque fill.
+    // The bars, in the screen's background colour, wherever no view draws. Every repaint
+    // starts with this opaque fill.
     clip_ = SDL_Rect{0, 0, output.width, output.height};
     hidden_ = false;
-    fill(clip_, kBlack, 255);
+    fill(clip_, list.barColor, 255);
     begin(wholePort, wholePort, portBox);
     for (const DrawCommand& c : list.commands) {
         switch (c.kind) {

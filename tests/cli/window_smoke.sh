@@ -2,7 +2,7 @@
 # The game in a real X window (Xvfb): xdotool presses, drags and releases in a letterboxed
 # window, the script's state lines show the pointer at the matching view coordinates, hovering
 # moves nothing, hiding the window pauses the game, and a screenshot of the window shows the
-# picture between black bars. Skips (77) only when Xvfb is missing.
+# picture between bars in the screen's background colour. Skips (77) only when Xvfb is missing.
 set -euo pipefail
 tessera="$1"
 if [[ "${2:-}" != "--inside" ]]; then
@@ -123,12 +123,12 @@ mark
 seen=$((seen + 1))
 await 'True' "a frame drawn in the shown window"
 
-# What the window shows: black bars beside the picture.
+# What the window shows: bars beside the picture in the main menu's background colour.
 /usr/bin/import -window "$wid" "$work/window.png"
 size=$(/usr/bin/convert "$work/window.png" -format '%wx%h' info:)
 [[ "$size" == "800x600" ]] || fail "the screenshot is $size, not 800x600"
 bar=$(/usr/bin/convert "$work/window.png" -format '%[fx:int(255*p{5,300}.r)],%[fx:int(255*p{5,300}.g)],%[fx:int(255*p{5,300}.b)]' info:)
-[[ "$bar" == "0,0,0" ]] || fail "the left bar is $bar, not black"
+[[ "$bar" == "234,251,252" ]] || fail "the left bar is $bar, not the menu's background"
 middle=$(/usr/bin/convert "$work/window.png" -crop 300x560+250+20 -format '%[fx:standard_deviation > 0 || mean > 0.02 ? 1 : 0]' info:)
 [[ "$middle" == "1" ]] || fail "the picture between the bars is empty"
 

@@ -152,6 +152,28 @@ TEST(CanvasTest, KnownDrawListGivesKnownPixels) {
     }
 }
 
+// On a window of another shape than the game (landscape, full screen) the bars around the game
+// take the screen's background colour.
+TEST(CanvasTest, TheBarsTakeTheScreensBackground) {
+    AssetRegistry assets;
+    DrawList list;
+    list.portSize = list.guiSize = Size{40, 20};
+    list.barColor = Color{10, 20, 30};
+    DrawContext dc(list, assets);
+    dc.beginView(0, Rect{0, 0, 40, 20}, Rect{0, 0, 40, 20});
+    dc.clearView(Color{200, 0, 0});
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    SoftwareRasterizer raster(log, {});
+    std::string why;
+    std::optional<Image> img = raster.render(list, assets, Size{80, 60}, &why);
+    ASSERT_TRUE(img) << why;
+    EXPECT_EQ(At(*img, 5, 5), (Rgb{10, 20, 30})) << "top bar";
+    EXPECT_EQ(At(*img, 70, 55), (Rgb{10, 20, 30})) << "bottom bar";
+    EXPECT_EQ(At(*img, 40, 30), (Rgb{200, 0, 0})) << "the game";
+}
+
 // The level selection's list view: entities that draw only in view 1 are cut at the band.
 class ListPanel : public Entity {
   public:

@@ -1,86 +1,12 @@
 #include "core/Globals.hpp"
 
 #include "core/SavedRecords.hpp"
+#include "core/SettingList.hpp"
 #include "runtime/FieldWriter.hpp"
 
 namespace tessera {
 
 namespace {
-
-void DescribeSettings(const Globals& g, FieldWriter& w) {
-    w.beginObject("settings");
-    w.field("DisplayWidth", g.DisplayWidth);
-    w.field("DisplayHeight", g.DisplayHeight);
-    w.field("RandomSeed", g.RandomSeed);
-    w.field("TimeToStartTexturesPreloading", g.TimeToStartTexturesPreloading);
-    w.field("TileWidth", g.TileWidth);
-    w.field("TileHeight", g.TileHeight);
-    w.field("BoardTopMargin", g.BoardTopMargin);
-    w.field("BoardBottomMargin", g.BoardBottomMargin);
-    w.field("BoardLeftRightMarginInTiles", g.BoardLeftRightMarginInTiles);
-    w.field("SolutionTopMargin_inTiles", g.SolutionTopMargin_inTiles);
-    w.field("StripeDistanceFromBlocksArea", g.StripeDistanceFromBlocksArea);
-    w.beginArray("GameRoomColors");
-    for (const Color& c : g.GameRoomColors) {
-        w.field("", c);
-    }
-    w.endArray();
-    w.field("NominalSquareDepth", g.NominalSquareDepth);
-    w.field("SelectedBlock_yTranslation", g.SelectedBlock_yTranslation);
-    w.field("LogBlockPlacement", g.LogBlockPlacement);
-    w.field("OneClickLevelSolve", g.OneClickLevelSolve);
-    w.field("ShowBackButton", g.ShowBackButton);
-    w.field("BackButton_PosX", g.BackButton_PosX);
-    w.field("BackButton_PosY", g.BackButton_PosY);
-    w.field("UnlockAllLevels", g.UnlockAllLevels);
-    w.field("InitiallyUnlockedLevelsNumber", g.InitiallyUnlockedLevelsNumber);
-    w.field("MaxNotResolvedLevelsNumberToUnlockNewWorld",
-            g.MaxNotResolvedLevelsNumberToUnlockNewWorld);
-    w.field("NonGameRoomBackgroundColor", g.NonGameRoomBackgroundColor);
-    w.beginArray("WorldsNames");
-    for (const std::string& n : g.WorldsNames) {
-        w.field("", n);
-    }
-    w.endArray();
-    w.field("World_Level_panelClickReactionDelay", g.World_Level_panelClickReactionDelay);
-    w.field("LevelSelectionRoomRowsMargin", g.LevelSelectionRoomRowsMargin);
-    w.endObject();
-}
-
-void DescribeMonetisationSettings(const Globals& g, FieldWriter& w) {
-    w.beginObject("monetisationSettings");
-    w.field("AdsEnabled", g.AdsEnabled);
-    w.field("BannerAdsLocation", g.BannerAdsLocation);
-    w.field("BannerAdsMovementAnimationSpeed", g.BannerAdsMovementAnimationSpeed);
-    w.field("BannerAdsShowDelay", g.BannerAdsShowDelay);
-    w.field("AdMobBannerAdId_Android", g.AdMobBannerAdId_Android);
-    w.field("AdMobInterstitialAdId_Android", g.AdMobInterstitialAdId_Android);
-    w.field("AdMobBannerAdID_iOS", g.AdMobBannerAdID_iOS);
-    w.field("AdMobInterstitialAdId_iOS", g.AdMobInterstitialAdId_iOS);
-    w.field("AdMobInterstitialAd_FirstAppearAfterLevel",
-            g.AdMobInterstitialAd_FirstAppearAfterLevel);
-    w.field("AdMobInterstitialAd_ShowFrequency", g.AdMobInterstitialAd_ShowFrequency);
-    w.field("AdsSimulateLoadFailures", g.AdsSimulateLoadFailures);
-    w.field("RateAppPanelEnabled", g.RateAppPanelEnabled);
-    w.field("RateAppPanel_FirstAppearAfterLevel", g.RateAppPanel_FirstAppearAfterLevel);
-    w.field("RateAppPanel_ShowFrequency", g.RateAppPanel_ShowFrequency);
-    w.field("RateAppPanel_DimnessAlpha", g.RateAppPanel_DimnessAlpha);
-    w.field("RateAppPanel_DimnessColor", g.RateAppPanel_DimnessColor);
-    w.field("RateAppPanel_AlphaAnimationSpeed", g.RateAppPanel_AlphaAnimationSpeed);
-    w.field("RateAppPanel_RateNow_xPos", g.RateAppPanel_RateNow_xPos);
-    w.field("RateAppPanel_RateNow_yPos", g.RateAppPanel_RateNow_yPos);
-    w.field("RateAppPanel_MaybeLater_xPos", g.RateAppPanel_MaybeLater_xPos);
-    w.field("RateAppPanel_MaybeLater_yPos", g.RateAppPanel_MaybeLater_yPos);
-    w.field("LevelCompletedPanel_TimeToShowAfterRateAppPanel",
-            g.LevelCompletedPanel_TimeToShowAfterRateAppPanel);
-    w.field("AndroidPackageId", g.AndroidPackageId);
-    w.field("RateAppStoreLink_Android", g.RateAppStoreLink_Android);
-    w.field("RateAppStoreLink_Web", g.RateAppStoreLink_Web);
-    w.field("AnalyticsEnabled", g.AnalyticsEnabled);
-    w.field("GoogleAnalytics_AppId_Android", g.GoogleAnalytics_AppId_Android);
-    w.field("GoogleAnalytics_AppId_iOS", g.GoogleAnalytics_AppId_iOS);
-    w.endObject();
-}
 
 void DescribeProgress(const Globals& g, FieldWriter& w) {
     if (g.gameProgress == nullptr) {
@@ -159,9 +85,12 @@ void DescribeSharedState(const Globals& g, FieldWriter& w) {
 
 }  // namespace
 
+Globals::Globals() {
+    ResetSettings(*this);
+}
+
 void Globals::describe(FieldWriter& w) const {
     DescribeSettings(*this, w);
-    DescribeMonetisationSettings(*this, w);
     DescribeSharedState(*this, w);
 }
 

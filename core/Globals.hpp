@@ -15,72 +15,76 @@ class FieldWriter;
 struct GameProgressTransfer;
 struct UserPreferences;
 
-// The game's settings (set once by InitGlobals) and its shared state, under the game's own
-// names. -1 in the game's terms is null, nullopt or kNoEntity here.
+// The game's settings (their defaults and their names in the state dump are in SettingList.hpp;
+// InitGlobals sets them once) and its shared state, under the game's own names. -1 in the
+// game's terms is null, nullopt or kNoEntity here.
 struct Globals {
+    // Every setting at its default.
+    Globals();
+
     // --- display values ---------------------------------------------------------------------
-    int DisplayWidth = 0;
-    int DisplayHeight = 0;
+    int DisplayWidth{};
+    int DisplayHeight{};
 
     // --- start-up settings ------------------------------------------------------------------
-    int RandomSeed = 1;
-    double TimeToStartTexturesPreloading = 1;
+    int RandomSeed{};
+    double TimeToStartTexturesPreloading{};
 
     // --- board and puzzle settings ----------------------------------------------------------
-    double TileWidth = 0;
-    double TileHeight = 0;
-    double BoardTopMargin = 87;
-    double BoardBottomMargin = 100;
-    int BoardLeftRightMarginInTiles = 1;
-    int SolutionTopMargin_inTiles = 0;
-    double StripeDistanceFromBlocksArea = 50;
+    double TileWidth{};
+    double TileHeight{};
+    double BoardTopMargin{};
+    double BoardBottomMargin{};
+    int BoardLeftRightMarginInTiles{};
+    int SolutionTopMargin_inTiles{};
+    double StripeDistanceFromBlocksArea{};
     std::vector<Color> GameRoomColors;
-    double NominalSquareDepth = 5;
-    double SelectedBlock_yTranslation = 0;
-    int LogBlockPlacement = 0;
-    int OneClickLevelSolve = 0;
-    int ShowBackButton = 1;
-    double BackButton_PosX = 22;
-    double BackButton_PosY = 25;
+    double NominalSquareDepth{};
+    double SelectedBlock_yTranslation{};
+    int LogBlockPlacement{};
+    int OneClickLevelSolve{};
+    int ShowBackButton{};
+    double BackButton_PosX{};
+    double BackButton_PosY{};
 
     // --- progress settings ------------------------------------------------------------------
-    int UnlockAllLevels = 0;
-    int InitiallyUnlockedLevelsNumber = 3;
-    int MaxNotResolvedLevelsNumberToUnlockNewWorld = 3;
+    int UnlockAllLevels{};
+    int InitiallyUnlockedLevelsNumber{};
+    int MaxNotResolvedLevelsNumberToUnlockNewWorld{};
 
     // --- menu settings ----------------------------------------------------------------------
-    Color NonGameRoomBackgroundColor{234, 251, 252};
+    Color NonGameRoomBackgroundColor{};
     std::vector<std::string> WorldsNames;
-    double World_Level_panelClickReactionDelay = 0.01;
-    double LevelSelectionRoomRowsMargin = 14;
+    double World_Level_panelClickReactionDelay{};
+    double LevelSelectionRoomRowsMargin{};
 
     // --- ad, rate-app and analytics settings ------------------------------------------------
-    int AdsEnabled = 0;
-    int BannerAdsLocation = 1;
-    double BannerAdsMovementAnimationSpeed = 4;
-    double BannerAdsShowDelay = 0.5;
+    int AdsEnabled{};
+    int BannerAdsLocation{};
+    double BannerAdsMovementAnimationSpeed{};
+    double BannerAdsShowDelay{};
     std::string AdMobBannerAdId_Android;
     std::string AdMobInterstitialAdId_Android;
     std::string AdMobBannerAdID_iOS;
     std::string AdMobInterstitialAdId_iOS;
-    int AdMobInterstitialAd_FirstAppearAfterLevel = 4;
-    int AdMobInterstitialAd_ShowFrequency = 3;
-    int AdsSimulateLoadFailures = 0;  // 1: the local ad service fails every interstitial load
-    int RateAppPanelEnabled = 1;
-    int RateAppPanel_FirstAppearAfterLevel = 7;
-    int RateAppPanel_ShowFrequency = 6;
-    double RateAppPanel_DimnessAlpha = 0.75;
-    Color RateAppPanel_DimnessColor{255, 255, 255};
-    double RateAppPanel_AlphaAnimationSpeed = 0.9;
-    double RateAppPanel_RateNow_xPos = 0;
-    double RateAppPanel_RateNow_yPos = 304;
-    double RateAppPanel_MaybeLater_xPos = 0;
-    double RateAppPanel_MaybeLater_yPos = 0;
-    double LevelCompletedPanel_TimeToShowAfterRateAppPanel = 0.5;
+    int AdMobInterstitialAd_FirstAppearAfterLevel{};
+    int AdMobInterstitialAd_ShowFrequency{};
+    int AdsSimulateLoadFailures{};  // 1: the local ad service fails every interstitial load
+    int RateAppPanelEnabled{};
+    int RateAppPanel_FirstAppearAfterLevel{};
+    int RateAppPanel_ShowFrequency{};
+    double RateAppPanel_DimnessAlpha{};
+    Color RateAppPanel_DimnessColor{};
+    double RateAppPanel_AlphaAnimationSpeed{};
+    double RateAppPanel_RateNow_xPos{};
+    double RateAppPanel_RateNow_yPos{};
+    double RateAppPanel_MaybeLater_xPos{};
+    double RateAppPanel_MaybeLater_yPos{};
+    double LevelCompletedPanel_TimeToShowAfterRateAppPanel{};
     std::string AndroidPackageId;
     std::string RateAppStoreLink_Android;  // the store app's details link
     std::string RateAppStoreLink_Web;      // the store's web listing page
-    int AnalyticsEnabled = 0;
+    int AnalyticsEnabled{};
     std::string GoogleAnalytics_AppId_Android;
     std::string GoogleAnalytics_AppId_iOS;
 

@@ -9,8 +9,12 @@
 
 tessera_web_cache=${TESSERA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessera-web}
 
+# awk reads the whole output, so emcc never writes into a closed pipe (which pipefail would
+# count as a failure).
 tessera_emcc_version() {
-    emcc --version | head -n 1 | grep -oE '[0-9]+\.[0-9]+\.[0-9]+' | head -n 1
+    emcc --version | awk 'NR == 1 && match($0, /[0-9]+\.[0-9]+\.[0-9]+/) {
+        print substr($0, RSTART, RLENGTH)
+    }'
 }
 
 tessera_web_env() {

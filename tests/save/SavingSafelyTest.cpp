@@ -77,13 +77,20 @@ TEST(SavingSafely, StartUpRemovesOnlyTheGamesLeftoverTemporaryFiles) {
     EXPECT_EQ(elsewhere.read("target"), "x");
 }
 
-// The saves of one round of the crash test: version k of each file. Level states follow the
-// bits of k, so that every version of the progress file differs from the one before.
+// The saves of one round of the crash test: version k of each file. The first two levels'
+// states follow the two low bits of k, so every version of the progress file differs from the
+// two before it. More solved levels would break the opening rules (three solved of the first
+// world's six open the next world), and the next load would rightly repair such a file: a
+// child that got to save many times before its kill would then fail the test for no fault.
+constexpr int kVersionBits = 2;
+
 void SetProgressVersion(Globals& g, int k) {
     int bit = 0;
     for (const auto& world : g.gameProgress->worldsProgress) {
         for (const auto& level : world->levelsProgress) {
-            level->state = (k >> bit++) % 2 != 0 ? kSolved : kUnlocked;
+            bool solved = bit < kVersionBits && ((k >> bit) & 1) != 0;
+            level->state = solved ? kSolved : kUnlocked;
+            ++bit;
         }
     }
 }

@@ -148,6 +148,14 @@ export class Game {
   }
 
   // Drags from one view point to another in `steps` moves, a frame or so apart.
+  // Lets the game draw two frames. The game sees where the pointer is once a frame, as a finger
+  // that stays on the glass across frames; a press, a move and a release that all fell inside
+  // one slow frame (while the page still paints sprites) would be a drag the game never saw.
+  frames() {
+    return this.page.evaluate(() => new Promise((done) =>
+      requestAnimationFrame(() => requestAnimationFrame(done))));
+  }
+
   async drag(from, to, { touch = false, steps = 12 } = {}) {
     const a = await this.toPage(from.x, from.y);
     const b = await this.toPage(to.x, to.y);
@@ -155,11 +163,13 @@ export class Game {
     if (!touch) {
       await this.page.mouse.move(a.x, a.y);
       await this.page.mouse.down();
+      await this.frames();
       for (let i = 1; i <= steps; ++i) {
         const p = at(i);
         await this.page.mouse.move(p.x, p.y);
         await this.page.waitForTimeout(16);
       }
+      await this.frames();
       await this.page.mouse.up();
       return;
     }
@@ -167,10 +177,12 @@ export class Game {
     const touchAt = (type, p) => cdp.send('Input.dispatchTouchEvent',
       { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1 }] : [] });
     await touchAt('touchStart', a);
+    await this.frames();
     for (let i = 1; i <= steps; ++i) {
       await touchAt('touchMove', at(i));
       await this.page.waitForTimeout(16);
     }
+    await this.frames();
     await touchAt('touchEnd', null);
     await cdp.detach();
   }

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/Paths.hpp"
-#include "runtime/Runtime.hpp"
 #include "art/GameArt.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "runtime/Types.hpp"
 #include "art/GameArt.hpp"
+#include "runtime/Types.hpp"
 
 namespace tessera {
 

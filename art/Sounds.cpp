@@ -178,8 +178,8 @@ std::vector<std::int16_t> BlockFliesHome() {
 }  // namespace
 
 SoundInfo SynthesizeSound(int number) {
-    static const char* const kNames[] = {"title",           "button_click", "level_panel_tap",
-                                         "world_panel_tap", "block_placed", "level_solved",
+    static const char* const kNames[] = {"title",           "button_click",    "level_panel_tap",
+                                         "world_panel_tap", "block_placed",    "level_solved",
                                          "block_picked_up", "block_flies_home"};
     SoundInfo s;
     s.sampleRate = kRate;

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "runtime/Assets.hpp"
 #include "art/GameArt.hpp"
 #include "art/Sounds.hpp"
+#include "runtime/Assets.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // screen change's fade, and a screen of 300 small translucent rectangles.
 #include <benchmark/benchmark.h>
 
+#include "art/GameArt.hpp"
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
-#include "art/GameArt.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"

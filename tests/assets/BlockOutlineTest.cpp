@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "runtime/Assets.hpp"
 #include "art/GameArt.hpp"
+#include "runtime/Assets.hpp"
 
 namespace tessera {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Assets.hpp"
 #include "art/GameArt.hpp"
+#include "runtime/Assets.hpp"
 
 namespace tessera {
 namespace {

@@ -67,8 +67,7 @@ TEST(Hint, TwoHintsSolveAFreshLevelAndItCountsAsSolved) {
     ASSERT_EQ(p.script("wait 60\n"), "") << "the stripe closes, then the level is solved";
     EXPECT_TRUE(Solved(p));
     EXPECT_EQ(p.count(p.sounds(), "5"), 1) << "the level-solved sound";
-    EXPECT_NE(SavedProgress(p).find("[level_0_0]\nstate=2"), std::string::npos)
-        << SavedProgress(p);
+    EXPECT_NE(SavedProgress(p).find("[level_0_0]\nstate=2"), std::string::npos) << SavedProgress(p);
 }
 
 // From every place the first block can lie on the silhouette, hints alone finish the level:

@@ -4,8 +4,8 @@
 
 #include "app/Options.hpp"
 #include "app/SpriteSheet.hpp"
-#include "runtime/Runtime.hpp"
 #include "art/GameArt.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "tests/support/TempDir.hpp"

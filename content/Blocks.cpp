@@ -4,7 +4,6 @@
 #include "content/ContentReading.hpp"
 #include "content/SectionNames.hpp"
 #include "core/ContentFiles.hpp"
-#include "core/Game.hpp"
 
 namespace tessera {
 
@@ -22,29 +21,29 @@ int ReadShapeId(const ContentSection& section) {
     return *id;
 }
 
-BlockRef ReadBlock(Game& game, const ContentSection& section) {
+BlockRef ReadBlock(const ContentSource& content, const ContentSection& section) {
     auto block = std::make_shared<BlockTransfer>();
     block->color = section.color();
-    block->shapeInfo = GetShapeTransferObj(game, ReadShapeId(section));
+    block->shapeInfo = GetShapeTransferObj(content, ReadShapeId(section));
     return block;
 }
 
 }  // namespace
 
-std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId) {
+std::vector<BlockRef> LoadBlocks(const ContentSource& content, int worldId, int levelId) {
     std::vector<BlockRef> blocks;
     for (int id = 0;; ++id) {
-        ContentSection section(game, kLevelsFile, BlockSection(worldId, levelId, id));
+        ContentSection section(content, kLevelsFile, BlockSection(worldId, levelId, id));
         if (!section.exists()) {
             break;
         }
-        blocks.push_back(ReadBlock(game, section));
+        blocks.push_back(ReadBlock(content, section));
     }
     return blocks;
 }
 
-int CountBlocks(Game& game, int worldId, int levelId, int atMost) {
-    const ContentFile& file = game.content().file(kLevelsFile);
+int CountBlocks(const ContentSource& content, int worldId, int levelId, int atMost) {
+    const ContentFile& file = content.files.file(kLevelsFile);
     int count = 0;
     while (count <= atMost && file.has(BlockSection(worldId, levelId, count))) {
         ++count;

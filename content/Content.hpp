@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentSource.hpp"
 #include "core/Records.hpp"
 
 namespace tessera {
 
 class ContentFile;
-class Game;
 
 // The content files, read from the data folder.
 inline constexpr const char* kLevelsFile = "levels.ini";
@@ -19,25 +19,26 @@ inline constexpr const char* kHomeAdsFile = "full_screen_home_ads.ini";
 
 // Loaders: each returns a new list in ascending id order, read from its file as it was read at
 // its first use in the run.
-std::vector<WorldTransfer> LoadWorlds(Game& game);
-std::vector<LevelTransfer> LoadLevels(Game& game, int worldId);
-std::vector<BlockRef> LoadBlocks(Game& game, int worldId, int levelId);
+std::vector<WorldTransfer> LoadWorlds(const ContentSource& content);
+std::vector<LevelTransfer> LoadLevels(const ContentSource& content, int worldId);
+std::vector<BlockRef> LoadBlocks(const ContentSource& content, int worldId, int levelId);
 // How many worlds LoadWorlds would read from the level file, and how many levels LoadLevels
 // would read for a world, from the names of their sections alone.
 int CountWorlds(const ContentFile& levelFile);
 int CountLevels(const ContentFile& levelFile, int worldId);
 // How many blocks LoadBlocks would read for the level, counted no further than `atMost` + 1;
 // nothing is read but the names of their sections.
-int CountBlocks(Game& game, int worldId, int levelId, int atMost);
-std::vector<ShapeRef> LoadShapes(Game& game);
-std::vector<ShapeRef> LoadWorldSelectionPageShapes(Game& game);
-std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(Game& game);
+int CountBlocks(const ContentSource& content, int worldId, int levelId, int atMost);
+std::vector<ShapeRef> LoadShapes(const ContentSource& content);
+std::vector<ShapeRef> LoadWorldSelectionPageShapes(const ContentSource& content);
+std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(const ContentSource& content);
 
 // Lookups. A world or level that does not exist is nothing (silently); a shape id that no shape
 // has shows a message box and gives null.
-std::optional<WorldTransfer> GetWorldTransferObj(Game& game, int worldId);
-std::optional<LevelTransfer> GetLevelTransferObj(Game& game, int worldId, int levelId);
-ShapeRef GetShapeTransferObj(Game& game, int shapeId);
+std::optional<WorldTransfer> GetWorldTransferObj(const ContentSource& content, int worldId);
+std::optional<LevelTransfer> GetLevelTransferObj(const ContentSource& content, int worldId,
+                                                 int levelId);
+ShapeRef GetShapeTransferObj(const ContentSource& content, int shapeId);
 
 // Decodes a row-major text of digits into a grid `width` columns wide: the character at
 // position k goes to column k mod width and row k div width. A character that is not a digit

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/ContentFiles.hpp"
-#include "core/Game.hpp"
+#include "core/RunLog.hpp"
 #include "runtime/IniStorage.hpp"
 
 namespace tessera {
@@ -26,11 +26,11 @@ std::string Trimmed(const std::string& s) {
 
 }  // namespace
 
-ContentSection::ContentSection(Game& game, std::string file, std::string section)
-    : game_(game),
+ContentSection::ContentSection(const ContentSource& source, std::string file, std::string section)
+    : log_(source.log),
       file_(std::move(file)),
       section_(std::move(section)),
-      values_(game.content().file(file_).section(section_)) {}
+      values_(source.files.file(file_).section(section_)) {}
 
 bool ContentSection::exists() const {
     return values_ != nullptr;
@@ -105,7 +105,7 @@ OptColor ContentSection::color() const {
 }
 
 void ContentSection::report(const std::string& key, const std::string& problem) const {
-    game_.logOnce(file_ + ": [" + section_ + "] " + key + " " + problem);
+    log_.writeOnce(file_ + ": [" + section_ + "] " + key + " " + problem);
 }
 
 std::string DigitTextProblem(const std::string& text) {

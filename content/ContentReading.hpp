@@ -4,17 +4,16 @@
 #include <string>
 
 #include "core/ContentFile.hpp"
+#include "core/ContentSource.hpp"
 #include "runtime/Types.hpp"
 
 namespace tessera {
-
-class Game;
 
 // One section of a content file: reads its values and reports what is wrong with them, once per
 // run, as "<file>: [<section>] <key> <problem>".
 class ContentSection {
   public:
-    ContentSection(Game& game, std::string file, std::string section);
+    ContentSection(const ContentSource& source, std::string file, std::string section);
 
     bool exists() const;
     bool has(const std::string& key) const;
@@ -36,7 +35,7 @@ class ContentSection {
     std::string raw(const std::string& key, const std::string& fallback) const;
     std::optional<int> component(const std::string& key) const;
 
-    Game& game_;
+    RunLog& log_;
     std::string file_;
     std::string section_;
     const ContentFile::Section* values_;  // null: the file has no such section

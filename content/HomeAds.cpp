@@ -1,14 +1,13 @@
 #include "content/Content.hpp"
 #include "content/ContentReading.hpp"
 #include "content/SectionNames.hpp"
-#include "core/Game.hpp"
 
 namespace tessera {
 
-std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(Game& game) {
+std::vector<FullScreenHomeAdTransfer> LoadFullScreenHomeAds(const ContentSource& content) {
     std::vector<FullScreenHomeAdTransfer> ads;
     for (int id = 0;; ++id) {
-        ContentSection section(game, kHomeAdsFile, HomeAdSection(id));
+        ContentSection section(content, kHomeAdsFile, HomeAdSection(id));
         if (!section.exists()) {
             break;
         }

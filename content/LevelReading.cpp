@@ -48,15 +48,15 @@ void ReadSilhouette(const ContentSection& section, LevelTransfer& level) {
 
 }  // namespace
 
-WorldTransfer ReadWorld(Game& game, int worldId) {
+WorldTransfer ReadWorld(const ContentSource& content, int worldId) {
     WorldTransfer world;
     world.worldId = worldId;
-    world.color = ContentSection(game, kLevelsFile, LevelSection(worldId, 0)).color();
+    world.color = ContentSection(content, kLevelsFile, LevelSection(worldId, 0)).color();
     return world;
 }
 
-LevelTransfer ReadLevel(Game& game, int worldId, int levelId) {
-    ContentSection section(game, kLevelsFile, LevelSection(worldId, levelId));
+LevelTransfer ReadLevel(const ContentSource& content, int worldId, int levelId) {
+    ContentSection section(content, kLevelsFile, LevelSection(worldId, levelId));
     LevelTransfer level;
     level.worldId = worldId;
     level.levelId = levelId;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/ContentSource.hpp"
 #include "core/Records.hpp"
 
 namespace tessera {
 
-class Game;
-
 // Readers of one world or one level from the level file. Their sections must exist.
-WorldTransfer ReadWorld(Game& game, int worldId);
-LevelTransfer ReadLevel(Game& game, int worldId, int levelId);
+WorldTransfer ReadWorld(const ContentSource& content, int worldId);
+LevelTransfer ReadLevel(const ContentSource& content, int worldId, int levelId);
 
 }  // namespace tessera

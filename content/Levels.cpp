@@ -2,14 +2,13 @@
 #include "content/LevelReading.hpp"
 #include "content/SectionNames.hpp"
 #include "core/ContentFiles.hpp"
-#include "core/Game.hpp"
 
 namespace tessera {
 
 namespace {
 
-const ContentFile& LevelFile(Game& game) {
-    return game.content().file(kLevelsFile);
+const ContentFile& LevelFile(const ContentSource& content) {
+    return content.files.file(kLevelsFile);
 }
 
 }  // namespace
@@ -30,37 +29,38 @@ int CountLevels(const ContentFile& levelFile, int worldId) {
     return count;
 }
 
-std::vector<WorldTransfer> LoadWorlds(Game& game) {
+std::vector<WorldTransfer> LoadWorlds(const ContentSource& content) {
     std::vector<WorldTransfer> worlds;
-    int count = CountWorlds(LevelFile(game));
+    int count = CountWorlds(LevelFile(content));
     for (int id = 0; id < count; ++id) {
-        worlds.push_back(ReadWorld(game, id));
+        worlds.push_back(ReadWorld(content, id));
     }
     return worlds;
 }
 
-std::vector<LevelTransfer> LoadLevels(Game& game, int worldId) {
+std::vector<LevelTransfer> LoadLevels(const ContentSource& content, int worldId) {
     std::vector<LevelTransfer> levels;
-    int count = CountLevels(LevelFile(game), worldId);
+    int count = CountLevels(LevelFile(content), worldId);
     for (int id = 0; id < count; ++id) {
-        levels.push_back(ReadLevel(game, worldId, id));
+        levels.push_back(ReadLevel(content, worldId, id));
     }
     return levels;
 }
 
-std::optional<WorldTransfer> GetWorldTransferObj(Game& game, int worldId) {
-    if (!LevelFile(game).has(LevelSection(worldId, 0))) {
+std::optional<WorldTransfer> GetWorldTransferObj(const ContentSource& content, int worldId) {
+    if (!LevelFile(content).has(LevelSection(worldId, 0))) {
         return std::nullopt;
     }
-    return ReadWorld(game, worldId);
+    return ReadWorld(content, worldId);
 }
 
-std::optional<LevelTransfer> GetLevelTransferObj(Game& game, int worldId, int levelId) {
-    if (!GetWorldTransferObj(game, worldId) ||
-        !LevelFile(game).has(LevelSection(worldId, levelId))) {
+std::optional<LevelTransfer> GetLevelTransferObj(const ContentSource& content, int worldId,
+                                                 int levelId) {
+    if (!GetWorldTransferObj(content, worldId) ||
+        !LevelFile(content).has(LevelSection(worldId, levelId))) {
         return std::nullopt;
     }
-    return ReadLevel(game, worldId, levelId);
+    return ReadLevel(content, worldId, levelId);
 }
 
 }  // namespace tessera

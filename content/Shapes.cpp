@@ -4,8 +4,6 @@
 #include "content/Content.hpp"
 #include "content/ContentReading.hpp"
 #include "content/SectionNames.hpp"
-#include "core/Game.hpp"
-#include "runtime/Runtime.hpp"
 
 namespace tessera {
 
@@ -85,12 +83,12 @@ ShapeRef ReadShape(const ContentSection& section, int id, const std::string& key
     return shape;
 }
 
-std::vector<ShapeRef> LoadShapeFile(Game& game, const char* file, int lastId,
+std::vector<ShapeRef> LoadShapeFile(const ContentSource& content, const char* file, int lastId,
                                     std::string (*sectionName)(int), const std::string& key,
                                     bool blockShapes) {
     std::vector<ShapeRef> shapes;
     for (int id = 0; id <= lastId; ++id) {
-        ContentSection section(game, file, sectionName(id));
+        ContentSection section(content, file, sectionName(id));
         if (!section.exists()) {
             continue;
         }
@@ -103,21 +101,22 @@ std::vector<ShapeRef> LoadShapeFile(Game& game, const char* file, int lastId,
 
 }  // namespace
 
-std::vector<ShapeRef> LoadShapes(Game& game) {
-    return LoadShapeFile(game, kBlockShapesFile, 200, ShapeSection, "shape", true);
+std::vector<ShapeRef> LoadShapes(const ContentSource& content) {
+    return LoadShapeFile(content, kBlockShapesFile, 200, ShapeSection, "shape", true);
 }
 
-std::vector<ShapeRef> LoadWorldSelectionPageShapes(Game& game) {
-    return LoadShapeFile(game, kWorldShapesFile, 50, WorldShapeSection, "world_room_shape", false);
+std::vector<ShapeRef> LoadWorldSelectionPageShapes(const ContentSource& content) {
+    return LoadShapeFile(content, kWorldShapesFile, 50, WorldShapeSection, "world_room_shape",
+                         false);
 }
 
-ShapeRef GetShapeTransferObj(Game& game, int shapeId) {
-    for (const ShapeRef& shape : game.g.blockShapes) {
+ShapeRef GetShapeTransferObj(const ContentSource& content, int shapeId) {
+    for (const ShapeRef& shape : content.blockShapes) {
         if (shape && shape->shapeId == shapeId) {
             return shape;
         }
     }
-    game.rt.messageBox(
+    content.messageBox(
         "GetShapeTransferObj: Nie znaleziono ksztaltu o id = " + std::to_string(shapeId) +
         ". Sprawdz, czy ksztalt o tym id znajduje sie w block_shapes.ini");
     return nullptr;

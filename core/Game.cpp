@@ -1,6 +1,5 @@
 #include "core/Game.hpp"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "core/ContentFiles.hpp"
@@ -9,7 +8,11 @@
 namespace tessera {
 
 Game::Game(Runtime& runtime, GameConfig cfg)
-    : rt(runtime), config(std::move(cfg)), art(RegisterGameArt(runtime.assets())), ini(rt.log()) {
+    : rt(runtime),
+      config(std::move(cfg)),
+      art(RegisterGameArt(runtime.assets())),
+      ini(rt.log()),
+      runLog(rt.log()) {
     if (config.content == nullptr) {
         config.content = std::make_shared<ContentFiles>(config.dataDir, rt.log());
     } else {
@@ -27,14 +30,6 @@ Game::~Game() {
 
 std::string Game::saveFile(const std::string& name) const {
     return (std::filesystem::path(config.saveDir) / name).string();
-}
-
-void Game::logOnce(const std::string& line) {
-    if (std::find(loggedOnce_.begin(), loggedOnce_.end(), line) != loggedOnce_.end()) {
-        return;
-    }
-    loggedOnce_.push_back(line);
-    rt.log().write(line);
 }
 
 }  // namespace tessera

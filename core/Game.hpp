@@ -8,6 +8,7 @@
 
 #include "art/GameArt.hpp"
 #include "core/Globals.hpp"
+#include "core/RunLog.hpp"
 #include "runtime/IniStorage.hpp"
 #include "runtime/RuntimeHost.hpp"
 
@@ -45,15 +46,14 @@ class Game final : public RuntimeHost {
     // Platform ad and analytics services; null where the platform kind has none.
     std::shared_ptr<AdService> ads;
     std::shared_ptr<AnalyticsService> analytics;
+    // The runtime's log, with the lines said once per run.
+    RunLog runLog;
 
     // The content files, each read once and kept for the run.
     ContentFiles& content() { return *config.content; }
     std::string saveFile(const std::string& name) const;
     // Logs a message once per run (the same text again is dropped).
-    void logOnce(const std::string& line);
-
-  private:
-    std::vector<std::string> loggedOnce_;
+    void logOnce(const std::string& line) { runLog.writeOnce(line); }
 };
 
 }  // namespace tessera

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "content/Content.hpp"
-#include "core/Game.hpp"
+#include "core/RunLog.hpp"
 #include "save/ProgressFile.hpp"
 #include "save/ProgressRepair.hpp"
 #include "save/SaveFiles.hpp"
@@ -13,22 +13,22 @@ namespace tessera {
 
 namespace {
 
-GameProgressTransfer& CurrentProgress(Game& game) {
-    if (game.g.gameProgress == nullptr) {
-        game.g.gameProgress = std::make_shared<GameProgressTransfer>();
+GameProgressTransfer& CurrentProgress(const SaveStore& save) {
+    if (save.progress == nullptr) {
+        save.progress = std::make_shared<GameProgressTransfer>();
     }
-    return *game.g.gameProgress;
+    return *save.progress;
 }
 
 // A new world record with a record for every level that the content gives the world.
-WorldProgressRef CreateWorldRecord(Game& game, int worldId, int state) {
+WorldProgressRef CreateWorldRecord(const SaveStore& save, int worldId, int state) {
     auto world = std::make_shared<WorldProgressTransfer>();
     world->worldId = worldId;
     world->state = state;
-    for (const LevelTransfer& content : LoadLevels(game, worldId)) {
+    for (const LevelTransfer& content : LoadLevels(save.content, worldId)) {
         auto level = std::make_shared<LevelProgressTransfer>();
         level->levelId = content.levelId;
-        level->state = InitialLevelState(game, content.levelId);
+        level->state = InitialLevelState(save, content.levelId);
         world->levelsProgress.push_back(std::move(level));
     }
     return world;
@@ -47,32 +47,32 @@ void OpenNextLockedLevel(WorldProgressTransfer& world, int fromLevel) {
 
 }  // namespace
 
-int InitialLevelState(Game& game, int levelId) {
-    const Globals& g = game.g;
-    return levelId < g.InitiallyUnlockedLevelsNumber || g.UnlockAllLevels != 0 ? kUnlocked
-                                                                               : kLocked;
+int InitialLevelState(const SaveStore& save, int levelId) {
+    const ProgressRules& rules = save.rules;
+    return levelId < rules.initiallyUnlockedLevels || rules.unlockAllLevels != 0 ? kUnlocked
+                                                                                 : kLocked;
 }
 
-int InitialWorldState(Game& game, int worldId) {
-    return worldId == 0 || game.g.UnlockAllLevels != 0 ? kUnlocked : kLocked;
+int InitialWorldState(const SaveStore& save, int worldId) {
+    return worldId == 0 || save.rules.unlockAllLevels != 0 ? kUnlocked : kLocked;
 }
 
-int AddedWorldState(Game& game, int worldId) {
-    const WorldProgressTransfer* previous = GameProgress_GetWorld(game, worldId - 1);
-    return previous != nullptr && OpensNextWorld(game, *previous) ? kUnlocked : kLocked;
+int AddedWorldState(const SaveStore& save, int worldId) {
+    const WorldProgressTransfer* previous = GameProgress_GetWorld(save, worldId - 1);
+    return previous != nullptr && OpensNextWorld(save, *previous) ? kUnlocked : kLocked;
 }
 
-bool OpensNextWorld(Game& game, const WorldProgressTransfer& world) {
-    int solved = GameProgress_GetCompletedLevelsNumber(game, &world);
+bool OpensNextWorld(const SaveStore& save, const WorldProgressTransfer& world) {
+    int solved = GameProgress_GetCompletedLevelsNumber(save, &world);
     int levels = static_cast<int>(world.levelsProgress.size());
-    return solved >= levels - game.g.MaxNotResolvedLevelsNumberToUnlockNewWorld;
+    return solved >= levels - save.rules.maxUnsolvedToOpenNextWorld;
 }
 
-WorldProgressTransfer* GameProgress_GetWorld(Game& game, int worldId) {
-    if (game.g.gameProgress == nullptr) {
+WorldProgressTransfer* GameProgress_GetWorld(const SaveStore& save, int worldId) {
+    if (save.progress == nullptr) {
         return nullptr;
     }
-    for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {
+    for (const WorldProgressRef& world : save.progress->worldsProgress) {
         if (world->worldId == worldId) {
             return world.get();
         }
@@ -80,8 +80,8 @@ WorldProgressTransfer* GameProgress_GetWorld(Game& game, int worldId) {
     return nullptr;
 }
 
-LevelProgressTransfer* GameProgress_GetLevel(Game& game, int worldId, int levelId) {
-    WorldProgressTransfer* world = GameProgress_GetWorld(game, worldId);
+LevelProgressTransfer* GameProgress_GetLevel(const SaveStore& save, int worldId, int levelId) {
+    WorldProgressTransfer* world = GameProgress_GetWorld(save, worldId);
     if (world == nullptr) {
         return nullptr;
     }
@@ -93,7 +93,8 @@ LevelProgressTransfer* GameProgress_GetLevel(Game& game, int worldId, int levelI
     return nullptr;
 }
 
-int GameProgress_GetCompletedLevelsNumber(Game& game, const WorldProgressTransfer* world) {
+int GameProgress_GetCompletedLevelsNumber(const SaveStore& save,
+                                          const WorldProgressTransfer* world) {
     auto solvedIn = [](const WorldProgressTransfer& w) {
         return static_cast<int>(std::count_if(w.levelsProgress.begin(), w.levelsProgress.end(),
                                               [](const auto& l) { return l->state == kSolved; }));
@@ -102,66 +103,66 @@ int GameProgress_GetCompletedLevelsNumber(Game& game, const WorldProgressTransfe
         return solvedIn(*world);
     }
     int solved = 0;
-    if (game.g.gameProgress != nullptr) {
-        for (const WorldProgressRef& w : game.g.gameProgress->worldsProgress) {
+    if (save.progress != nullptr) {
+        for (const WorldProgressRef& w : save.progress->worldsProgress) {
             solved += solvedIn(*w);
         }
     }
     return solved;
 }
 
-void InitializeGameProgress(Game& game, const std::vector<WorldTransfer>& worlds) {
-    GameProgressTransfer& progress = CurrentProgress(game);
+void InitializeGameProgress(const SaveStore& save, const std::vector<WorldTransfer>& worlds) {
+    GameProgressTransfer& progress = CurrentProgress(save);
     for (const WorldTransfer& content : worlds) {
         progress.worldsProgress.push_back(
-            CreateWorldRecord(game, content.worldId, InitialWorldState(game, content.worldId)));
+            CreateWorldRecord(save, content.worldId, InitialWorldState(save, content.worldId)));
     }
-    SaveGameProgress(game);
+    SaveGameProgress(save);
 }
 
-void UpdateGameProgress(Game& game, const std::vector<WorldTransfer>& worlds) {
-    GameProgressTransfer& progress = CurrentProgress(game);
+void UpdateGameProgress(const SaveStore& save, const std::vector<WorldTransfer>& worlds) {
+    GameProgressTransfer& progress = CurrentProgress(save);
     for (const WorldTransfer& content : worlds) {
-        if (GameProgress_GetWorld(game, content.worldId) != nullptr) {
+        if (GameProgress_GetWorld(save, content.worldId) != nullptr) {
             continue;
         }
-        int state = AddedWorldState(game, content.worldId);
-        progress.worldsProgress.push_back(CreateWorldRecord(game, content.worldId, state));
+        int state = AddedWorldState(save, content.worldId);
+        progress.worldsProgress.push_back(CreateWorldRecord(save, content.worldId, state));
     }
-    SaveGameProgress(game);
+    SaveGameProgress(save);
 }
 
-void LoadGameProgress(Game& game) {
-    game.g.gameProgress = std::make_shared<GameProgressTransfer>();
+void LoadGameProgress(const SaveStore& save) {
+    save.progress = std::make_shared<GameProgressTransfer>();
     SaveFileNotes notes;
     // The storage holds one file at a time: the progress file is closed again before the
     // content is read.
-    SavedProgress saved = ReadProgressFile(game, notes);
-    std::vector<WorldTransfer> worlds = LoadWorlds(game);
+    SavedProgress saved = ReadProgressFile(save, notes);
+    std::vector<WorldTransfer> worlds = LoadWorlds(save.content);
     if (!saved.holdsRecords()) {
         // A first start. A file that cannot be read is left as it is: the storage does not
         // save over it, and the game plays on from this.
-        notes.report(game, kProgressFile);
-        InitializeGameProgress(game, worlds);
+        notes.report(save, kProgressFile);
+        InitializeGameProgress(save, worlds);
         return;
     }
-    bool created = BuildProgress(game, saved, worlds, notes);
-    RepairProgress(game, notes);
+    bool created = BuildProgress(save, saved, worlds, notes);
+    RepairProgress(save, notes);
     // The damaged file is copied aside before the repaired tree replaces it.
-    notes.report(game, kProgressFile);
+    notes.report(save, kProgressFile);
     if (created || !notes.empty()) {
-        SaveGameProgress(game);
+        SaveGameProgress(save);
     }
 }
 
-void GameProgress_OnCurrentLevelCompleted(Game& game) {
-    int worldId = game.g.currentWorldId;
-    int levelId = game.g.currentLevelId;
-    WorldProgressTransfer* world = GameProgress_GetWorld(game, worldId);
-    LevelProgressTransfer* level = GameProgress_GetLevel(game, worldId, levelId);
+void GameProgress_OnCurrentLevelCompleted(const SaveStore& save) {
+    int worldId = save.currentWorldId;
+    int levelId = save.currentLevelId;
+    WorldProgressTransfer* world = GameProgress_GetWorld(save, worldId);
+    LevelProgressTransfer* level = GameProgress_GetLevel(save, worldId, levelId);
     if (world == nullptr || level == nullptr) {
-        game.logOnce("No progress record for world " + std::to_string(worldId) + ", level " +
-                     std::to_string(levelId) + "; the solve is not saved");
+        save.log.writeOnce("No progress record for world " + std::to_string(worldId) + ", level " +
+                           std::to_string(levelId) + "; the solve is not saved");
         return;
     }
     if (level->state == kSolved) {
@@ -169,17 +170,17 @@ void GameProgress_OnCurrentLevelCompleted(Game& game) {
     }
     level->state = kSolved;
     OpenNextLockedLevel(*world, levelId);
-    int solved = GameProgress_GetCompletedLevelsNumber(game, world);
+    int solved = GameProgress_GetCompletedLevelsNumber(save, world);
     if (solved == static_cast<int>(world->levelsProgress.size())) {
         world->state = kSolved;
     }
-    if (OpensNextWorld(game, *world)) {
-        WorldProgressTransfer* next = GameProgress_GetWorld(game, worldId + 1);
+    if (OpensNextWorld(save, *world)) {
+        WorldProgressTransfer* next = GameProgress_GetWorld(save, worldId + 1);
         if (next != nullptr && next->state == kLocked) {
             next->state = kUnlocked;
         }
     }
-    SaveGameProgress(game);
+    SaveGameProgress(save);
 }
 
 }  // namespace tessera

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string_view>
 
-#include "core/Game.hpp"
 #include "runtime/IniStorage.hpp"
 #include "save/Progress.hpp"
 #include "save/SaveFiles.hpp"
@@ -90,36 +89,36 @@ int SavedProgress::highestLevel(int worldId) const {
     return it == levels.end() || it->second.empty() ? -1 : it->second.rbegin()->first;
 }
 
-SavedProgress ReadProgressFile(Game& game, SaveFileNotes& notes) {
+SavedProgress ReadProgressFile(const SaveStore& save, SaveFileNotes& notes) {
     SavedProgress saved;
-    game.ini.open(game.saveFile(kProgressFile), notes.sink());
-    for (const std::string& section : game.ini.sections()) {
+    save.ini.open(save.file(kProgressFile), notes.sink());
+    for (const std::string& section : save.ini.sections()) {
         if (std::optional<int> world = ParseWorldSection(section)) {
-            saved.worlds[*world] = ReadState(game.ini, section, notes);
+            saved.worlds[*world] = ReadState(save.ini, section, notes);
         } else if (std::optional<std::pair<int, int>> level = ParseLevelSection(section)) {
-            saved.levels[level->first][level->second] = ReadState(game.ini, section, notes);
+            saved.levels[level->first][level->second] = ReadState(save.ini, section, notes);
         } else if (!section.empty()) {
             saved.otherSections.push_back(section);
         }
     }
-    game.ini.close();
+    save.ini.close();
     return saved;
 }
 
-void SaveGameProgress(Game& game) {
-    if (game.g.gameProgress == nullptr) {
+void SaveGameProgress(const SaveStore& save) {
+    if (save.progress == nullptr) {
         return;
     }
     // Only what the game knows is written: sections it did not take up are not kept.
-    game.ini.openNew(game.saveFile(kProgressFile));
-    for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {
-        game.ini.writeReal(WorldProgressSection(world->worldId), kStateKey, world->state);
+    save.ini.openNew(save.file(kProgressFile));
+    for (const WorldProgressRef& world : save.progress->worldsProgress) {
+        save.ini.writeReal(WorldProgressSection(world->worldId), kStateKey, world->state);
         for (const auto& level : world->levelsProgress) {
-            game.ini.writeReal(LevelProgressSection(world->worldId, level->levelId), kStateKey,
+            save.ini.writeReal(LevelProgressSection(world->worldId, level->levelId), kStateKey,
                                level->state);
         }
     }
-    game.ini.close();
+    save.ini.close();
 }
 
 }  // namespace tessera

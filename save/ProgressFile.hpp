@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveStore.hpp"
+
 namespace tessera {
 
-class Game;
 class SaveFileNotes;
 
 // Section names of the progress file: "world_3", "level_3_12".
@@ -31,6 +32,6 @@ struct SavedProgress {
 // none). States outside 0..2 or with a fraction are brought
 // into range (rounded down, then clamped) and noted, as are the problems of the file's text. A
 // missing "state" reads as 0. The file is closed again before this returns.
-SavedProgress ReadProgressFile(Game& game, SaveFileNotes& notes);
+SavedProgress ReadProgressFile(const SaveStore& save, SaveFileNotes& notes);
 
 }  // namespace tessera

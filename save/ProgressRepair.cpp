@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/Content.hpp"
-#include "core/Game.hpp"
 #include "save/Progress.hpp"
 #include "save/ProgressFile.hpp"
 #include "save/SaveFiles.hpp"
@@ -17,8 +16,9 @@ const char* StateName(int state) {
     return state == kSolved ? "solved" : state == kUnlocked ? "open" : "locked";
 }
 
-int LevelCount(Game& game, const SavedProgress& saved, int worldId, int contentWorlds) {
-    int count = worldId < contentWorlds ? static_cast<int>(LoadLevels(game, worldId).size()) : 0;
+int LevelCount(const SaveStore& save, const SavedProgress& saved, int worldId, int contentWorlds) {
+    int count =
+        worldId < contentWorlds ? static_cast<int>(LoadLevels(save.content, worldId).size()) : 0;
     auto it = saved.levels.find(worldId);
     while (it != saved.levels.end() && it->second.count(count) != 0) {
         ++count;
@@ -28,14 +28,14 @@ int LevelCount(Game& game, const SavedProgress& saved, int worldId, int contentW
 
 // A level that the file lacks: as on a first start, and open after a solved level, since
 // solving that level would have opened it.
-int CreatedLevelState(Game& game, const WorldProgressTransfer& world, int levelId) {
+int CreatedLevelState(const SaveStore& save, const WorldProgressTransfer& world, int levelId) {
     const auto& levels = world.levelsProgress;
     bool afterSolved = !levels.empty() && levels.back()->state == kSolved;
-    return afterSolved ? kUnlocked : InitialLevelState(game, levelId);
+    return afterSolved ? kUnlocked : InitialLevelState(save, levelId);
 }
 
 struct Builder {
-    Game& game;
+    const SaveStore& save;
     const SavedProgress& saved;
     SaveFileNotes& notes;
     int contentWorlds = 0;
@@ -50,7 +50,7 @@ struct Builder {
             if (found != saved.levels.end() && found->second.count(levelId) != 0) {
                 level->state = found->second.at(levelId);
             } else {
-                level->state = CreatedLevelState(game, world, levelId);
+                level->state = CreatedLevelState(save, world, levelId);
                 created = true;
                 if (levelId < highest) {
                     notes.add(LevelProgressSection(world.worldId, levelId) +
@@ -68,9 +68,9 @@ struct Builder {
         }
         created = true;
         if (worldId > saved.highestWorld()) {
-            return AddedWorldState(game, worldId);
+            return AddedWorldState(save, worldId);
         }
-        int state = InitialWorldState(game, worldId);
+        int state = InitialWorldState(save, worldId);
         notes.add(WorldProgressSection(worldId) + " was missing, created " + StateName(state));
         return state;
     }
@@ -78,10 +78,10 @@ struct Builder {
     void addWorld(int worldId) {
         auto world = std::make_shared<WorldProgressTransfer>();
         world->worldId = worldId;
-        addLevels(*world, LevelCount(game, saved, worldId, contentWorlds));
+        addLevels(*world, LevelCount(save, saved, worldId, contentWorlds));
         // Its levels first: a world added by the content opens by the world before it.
         world->state = worldState(worldId);
-        game.g.gameProgress->worldsProgress.push_back(std::move(world));
+        save.progress->worldsProgress.push_back(std::move(world));
     }
 
     void noteLeftOut(int worldCount) {
@@ -91,7 +91,7 @@ struct Builder {
             }
         }
         for (const auto& [worldId, levels] : saved.levels) {
-            const WorldProgressTransfer* world = GameProgress_GetWorld(game, worldId);
+            const WorldProgressTransfer* world = GameProgress_GetWorld(save, worldId);
             int kept = world != nullptr ? static_cast<int>(world->levelsProgress.size()) : 0;
             for (const auto& [levelId, state] : levels) {
                 if (levelId >= kept) {
@@ -107,9 +107,10 @@ struct Builder {
 };
 
 // Why play would have opened a locked level, or nothing.
-const char* WhyLevelOpens(Game& game, const WorldProgressTransfer& world, std::size_t i) {
+const char* WhyLevelOpens(const SaveStore& save, const WorldProgressTransfer& world,
+                          std::size_t i) {
     const auto& levels = world.levelsProgress;
-    if (InitialLevelState(game, levels[i]->levelId) != kLocked) {
+    if (InitialLevelState(save, levels[i]->levelId) != kLocked) {
         return "it is open from the start";
     }
     if (i > 0 && levels[i - 1]->state == kSolved) {
@@ -118,10 +119,11 @@ const char* WhyLevelOpens(Game& game, const WorldProgressTransfer& world, std::s
     return nullptr;
 }
 
-void OpenLevelsThatPlayOpens(Game& game, WorldProgressTransfer& world, SaveFileNotes& notes) {
+void OpenLevelsThatPlayOpens(const SaveStore& save, WorldProgressTransfer& world,
+                             SaveFileNotes& notes) {
     auto& levels = world.levelsProgress;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const char* why = levels[i]->state == kLocked ? WhyLevelOpens(game, world, i) : nullptr;
+        const char* why = levels[i]->state == kLocked ? WhyLevelOpens(save, world, i) : nullptr;
         if (why != nullptr) {
             levels[i]->state = kUnlocked;
             notes.add(LevelProgressSection(world.worldId, levels[i]->levelId) + " opened: " + why);
@@ -129,36 +131,37 @@ void OpenLevelsThatPlayOpens(Game& game, WorldProgressTransfer& world, SaveFileN
     }
 }
 
-void SolveWorldWithAllLevelsSolved(Game& game, WorldProgressTransfer& world, SaveFileNotes& notes) {
+void SolveWorldWithAllLevelsSolved(const SaveStore& save, WorldProgressTransfer& world,
+                                   SaveFileNotes& notes) {
     int levels = static_cast<int>(world.levelsProgress.size());
     if (levels > 0 && world.state != kSolved &&
-        GameProgress_GetCompletedLevelsNumber(game, &world) == levels) {
+        GameProgress_GetCompletedLevelsNumber(save, &world) == levels) {
         world.state = kSolved;
         notes.add(WorldProgressSection(world.worldId) + " solved: all its levels are solved");
     }
 }
 
-std::string WhyWorldOpens(Game& game, const WorldProgressTransfer& world) {
+std::string WhyWorldOpens(const SaveStore& save, const WorldProgressTransfer& world) {
     if (world.worldId == 0) {
         return "the first world is always open";
     }
-    if (GameProgress_GetCompletedLevelsNumber(game, &world) > 0) {
+    if (GameProgress_GetCompletedLevelsNumber(save, &world) > 0) {
         return "it has solved levels";
     }
-    const WorldProgressTransfer* previous = GameProgress_GetWorld(game, world.worldId - 1);
+    const WorldProgressTransfer* previous = GameProgress_GetWorld(save, world.worldId - 1);
     // As in play: the world before opens this one at a solve that leaves few enough unsolved.
-    if (previous != nullptr && GameProgress_GetCompletedLevelsNumber(game, previous) > 0 &&
-        OpensNextWorld(game, *previous)) {
+    if (previous != nullptr && GameProgress_GetCompletedLevelsNumber(save, previous) > 0 &&
+        OpensNextWorld(save, *previous)) {
         return "the world before it is nearly solved";
     }
     return "";
 }
 
-void OpenWorldIfDue(Game& game, WorldProgressTransfer& world, SaveFileNotes& notes) {
+void OpenWorldIfDue(const SaveStore& save, WorldProgressTransfer& world, SaveFileNotes& notes) {
     if (world.state != kLocked) {
         return;
     }
-    std::string why = WhyWorldOpens(game, world);
+    std::string why = WhyWorldOpens(save, world);
     if (!why.empty()) {
         world.state = kUnlocked;
         notes.add(WorldProgressSection(world.worldId) + " opened: " + why);
@@ -167,9 +170,9 @@ void OpenWorldIfDue(Game& game, WorldProgressTransfer& world, SaveFileNotes& not
 
 }  // namespace
 
-bool BuildProgress(Game& game, const SavedProgress& saved, const std::vector<WorldTransfer>& worlds,
-                   SaveFileNotes& notes) {
-    Builder b{game, saved, notes};
+bool BuildProgress(const SaveStore& save, const SavedProgress& saved,
+                   const std::vector<WorldTransfer>& worlds, SaveFileNotes& notes) {
+    Builder b{save, saved, notes};
     b.contentWorlds = static_cast<int>(worlds.size());
     int worldCount = b.contentWorlds;
     while (saved.worlds.count(worldCount) != 0) {
@@ -182,13 +185,13 @@ bool BuildProgress(Game& game, const SavedProgress& saved, const std::vector<Wor
     return b.created;
 }
 
-void RepairProgress(Game& game, SaveFileNotes& notes) {
-    for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {
-        OpenLevelsThatPlayOpens(game, *world, notes);
-        SolveWorldWithAllLevelsSolved(game, *world, notes);
+void RepairProgress(const SaveStore& save, SaveFileNotes& notes) {
+    for (const WorldProgressRef& world : save.progress->worldsProgress) {
+        OpenLevelsThatPlayOpens(save, *world, notes);
+        SolveWorldWithAllLevelsSolved(save, *world, notes);
     }
-    for (const WorldProgressRef& world : game.g.gameProgress->worldsProgress) {
-        OpenWorldIfDue(game, *world, notes);
+    for (const WorldProgressRef& world : save.progress->worldsProgress) {
+        OpenWorldIfDue(save, *world, notes);
     }
 }
 

@@ -1,23 +1,23 @@
 #include "save/Reset.hpp"
 
-#include "core/Game.hpp"
+#include "runtime/IniStorage.hpp"
 #include "save/Progress.hpp"
 #include "save/UserPreferences.hpp"
 
 namespace tessera {
 
-bool ClearSavedData(Game& game) {
-    bool preferencesGone = game.ini.deleteFile(game.saveFile(kPreferencesFile));
-    bool progressGone = game.ini.deleteFile(game.saveFile(kProgressFile));
+bool ClearSavedData(const SaveStore& save) {
+    bool preferencesGone = save.ini.deleteFile(save.file(kPreferencesFile));
+    bool progressGone = save.ini.deleteFile(save.file(kProgressFile));
     // With no files the preferences take their defaults (nothing is written until the player
     // changes one) and the progress starts over and is written at once.
-    LoadUserPreferences(game);
-    LoadGameProgress(game);
+    LoadUserPreferences(save);
+    LoadGameProgress(save);
     return preferencesGone && progressGone;
 }
 
-void ClearData(Game& game) {
-    ClearSavedData(game);
+void ClearData(const SaveStore& save) {
+    ClearSavedData(save);
 }
 
 void ClearDataButton::onCreate() {

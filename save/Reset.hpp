@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EntityTypes.hpp"
+#include "core/SaveStore.hpp"
 #include "ui/PressableButton.hpp"
 
 // The data reset: both saved files deleted and a first start's progress, from the command line
@@ -8,13 +9,11 @@
 
 namespace tessera {
 
-class Game;
-
 // Deletes both saved files and reloads preferences and progress as on a first start.
-void ClearData(Game& game);
+void ClearData(const SaveStore& save);
 // The same, telling whether both files could be deleted (a file that was not there counts as
 // deleted); a file that could not be deleted is also logged.
-bool ClearSavedData(Game& game);
+bool ClearSavedData(const SaveStore& save);
 
 // Wipes the saved progress and preferences with one tap: pressing shows the pressed frame,
 // sliding off shows the normal one, and a release while pressed resets. No confirmation and no

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.hpp"
+#include "core/RunLog.hpp"
 #include "runtime/AtomicFile.hpp"
 #include "runtime/IniStorage.hpp"
-#include "runtime/Runtime.hpp"
 #include "save/Progress.hpp"
 #include "save/UserPreferences.hpp"
 
@@ -27,13 +26,13 @@ std::string Trim(const std::string& s) {
 
 // Copies the damaged file aside (unless the copy already holds the same bytes) and says how
 // that went, for the end of the log line.
-std::string KeepDamagedCopy(Game& game, const std::string& fileName) {
+std::string KeepDamagedCopy(const SaveStore& save, const std::string& fileName) {
     std::string original;
-    if (ReadFile(game.saveFile(fileName), &original) != ReadResult::Read) {
+    if (ReadFile(save.file(fileName), &original) != ReadResult::Read) {
         return "";
     }
     std::string copyName = fileName + kDamagedCopySuffix;
-    std::string copyPath = game.saveFile(copyName);
+    std::string copyPath = save.file(copyName);
     std::string copy;
     std::string why;
     bool same = ReadFile(copyPath, &copy) == ReadResult::Read && copy == original;
@@ -49,7 +48,7 @@ void SaveFileNotes::add(std::string note) {
     notes_.push_back(std::move(note));
 }
 
-void SaveFileNotes::report(Game& game, const std::string& fileName) const {
+void SaveFileNotes::report(const SaveStore& save, const std::string& fileName) const {
     if (notes_.empty()) {
         return;
     }
@@ -65,7 +64,7 @@ void SaveFileNotes::report(Game& game, const std::string& fileName) const {
     if (size() > shown) {
         line += "; and " + std::to_string(size() - shown) + " more";
     }
-    game.rt.log().write(line + KeepDamagedCopy(game, fileName));
+    save.log.write(line + KeepDamagedCopy(save, fileName));
 }
 
 std::optional<IniNumber> ReadSavedNumber(const IniStorage& ini, const std::string& section,
@@ -95,13 +94,13 @@ int ReadSavedFlag(const IniStorage& ini, const std::string& section, const std::
     return flag;
 }
 
-void RemoveLeftoverTemporaryFiles(Game& game) {
+void RemoveLeftoverTemporaryFiles(const SaveStore& save) {
     std::vector<std::string> ours;
     for (std::string name : {kProgressFile, kPreferencesFile}) {
         ours.push_back(name);
         ours.push_back(name + kDamagedCopySuffix);
     }
-    std::vector<std::string> removed = RemoveTemporaryFiles(game.config.saveDir, ours);
+    std::vector<std::string> removed = RemoveTemporaryFiles(save.saveDir, ours);
     if (removed.empty()) {
         return;
     }
@@ -110,7 +109,7 @@ void RemoveLeftoverTemporaryFiles(Game& game) {
     for (const std::string& name : removed) {
         line += " " + name;
     }
-    game.rt.log().write(line);
+    save.log.write(line);
 }
 
 }  // namespace tessera

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveStore.hpp"
 #include "runtime/IniNumber.hpp"
 
 // What the saved files (progress and preferences) share: the notes on a damaged file, the
@@ -11,7 +12,6 @@
 
 namespace tessera {
 
-class Game;
 class IniStorage;
 
 // Where a saved file that was found damaged is copied before anything replaces it: one copy
@@ -30,7 +30,7 @@ class SaveFileNotes {
     // With notes, keeps a copy of the file as it is now (the damaged original, before a repaired
     // save replaces it) and writes "<file>: <note>; <note>; ...; a copy ... is kept as ..." to
     // the log: the first few notes and how many more. Nothing when there is nothing to say.
-    void report(Game& game, const std::string& fileName) const;
+    void report(const SaveStore& save, const std::string& fileName) const;
 
   private:
     std::vector<std::string> notes_;
@@ -49,6 +49,6 @@ int ReadSavedFlag(const IniStorage& ini, const std::string& section, const std::
 // Removes from the save folder the temporary files that saves of this game leave behind when
 // they are killed part way (only those: by the names of the game's own saved files), and logs
 // what it removed.
-void RemoveLeftoverTemporaryFiles(Game& game);
+void RemoveLeftoverTemporaryFiles(const SaveStore& save);
 
 }  // namespace tessera

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Game.hpp"
+#include "runtime/IniStorage.hpp"
 #include "save/SaveFiles.hpp"
 
 namespace tessera {
@@ -18,30 +18,30 @@ constexpr const char* kRatedKey = "game_rated";
 
 }  // namespace
 
-void LoadUserPreferences(Game& game) {
+void LoadUserPreferences(const SaveStore& save) {
     auto prefs = std::make_shared<UserPreferences>();
-    game.g.userPreferences = prefs;
+    save.preferences = prefs;
     SaveFileNotes notes;
-    game.ini.open(game.saveFile(kPreferencesFile), notes.sink());
-    prefs->sound = ReadSavedFlag(game.ini, kSoundSection, kSoundKey, 1, notes);
+    save.ini.open(save.file(kPreferencesFile), notes.sink());
+    prefs->sound = ReadSavedFlag(save.ini, kSoundSection, kSoundKey, 1, notes);
     prefs->world_selection_page_current_pivot_site_id =
-        ReadSavedNumber(game.ini, kRoomSection, kPivotKey, notes).value_or(IniNumber());
-    prefs->game_rated = ReadSavedFlag(game.ini, kMonetizationSection, kRatedKey, 0, notes);
-    game.ini.close();
-    notes.report(game, kPreferencesFile);
+        ReadSavedNumber(save.ini, kRoomSection, kPivotKey, notes).value_or(IniNumber());
+    prefs->game_rated = ReadSavedFlag(save.ini, kMonetizationSection, kRatedKey, 0, notes);
+    save.ini.close();
+    notes.report(save, kPreferencesFile);
 }
 
-void SaveUserPreferences(Game& game) {
-    const UserPreferences* prefs = game.g.userPreferences.get();
+void SaveUserPreferences(const SaveStore& save) {
+    const UserPreferences* prefs = save.preferences.get();
     if (prefs == nullptr) {
         return;
     }
-    game.ini.openNew(game.saveFile(kPreferencesFile));
-    game.ini.writeReal(kSoundSection, kSoundKey, prefs->sound);
-    game.ini.writeNumber(kRoomSection, kPivotKey,
+    save.ini.openNew(save.file(kPreferencesFile));
+    save.ini.writeReal(kSoundSection, kSoundKey, prefs->sound);
+    save.ini.writeNumber(kRoomSection, kPivotKey,
                          prefs->world_selection_page_current_pivot_site_id);
-    game.ini.writeReal(kMonetizationSection, kRatedKey, prefs->game_rated);
-    game.ini.close();
+    save.ini.writeReal(kMonetizationSection, kRatedKey, prefs->game_rated);
+    save.ini.close();
 }
 
 }  // namespace tessera

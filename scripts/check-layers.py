@@ -7,6 +7,8 @@ The layers, bottom up, and what each may use (the same as the libraries' links i
 the runtime knows no game; the art knows only the runtime; the core (game context, globals,
 entity base) sits on the art; every subsystem sits on the core and uses only those named below
 it; startup/ starts them all; app/ is the program. tests/, bench/ and tools/ may use anything.
+Besides, the content and save readers take what they use (the content files, the INI storage, the
+log, the records they fill), never the whole game: content/ and save/ do not include its header.
 """
 
 import pathlib
@@ -27,6 +29,13 @@ USES = {
     "menus": ["save", "ui"],
     "startup": ["puzzle", "menus"],
     "app": ["startup", "runtime/sdl"],
+}
+
+# Headers a layer may not include although it may use their layer, and why.
+NOT_INCLUDED = {
+    "content": {"core/Game.hpp": "the content readers take a ContentSource, not the whole game",
+                "core/GameEntity.hpp": "the content has no entities"},
+    "save": {"core/Game.hpp": "the saved-state readers take a SaveStore, not the whole game"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -72,6 +81,9 @@ def main():
             match = INCLUDE.match(line)
             if not match:
                 continue
+            why = NOT_INCLUDED.get(layer, {}).get(match.group(1))
+            if why is not None:
+                faults.append(f"{relative}:{number}: {layer}/ includes {match.group(1)}: {why}")
             target = layer_of(match.group(1))
             if target is None or target == layer:
                 continue
@@ -85,7 +97,7 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} includes reach a layer they may not use")
+        print(f"{len(faults)} includes reach a layer or a header they may not use")
         return 1
     print(f"{files} files of {len(USES)} layers: no include reaches up a layer")
     return 0

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tessera {
 
-PaintWorkers::PaintWorkers(int threads) {
+PaintWorkers::PaintWorkers(int threads, std::size_t heldBytes) : heldBytes_(heldBytes) {
+#if defined(__GLIBC__)
+    // The frames painted here are freed on the game's thread. With an arena of its own, each
+    // worker would keep the memory of the largest frames it ever painted for the rest of the
+    // run; sharing one, the memory freed is used again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     threads_.reserve(static_cast<std::size_t>(std::max(1, threads)));
     for (int i = 0; i < std::max(1, threads); ++i) {
         threads_.emplace_back([this] { work(); });
@@ -56,7 +66,13 @@ std::optional<PaintedFrame> PaintWorkers::claim(const Key& key) {
     PaintedFrame frame = std::move(it->second.frame);
     entries_.erase(it);
     std::erase(done_, key);
+    release(frame);
     return frame;
+}
+
+void PaintWorkers::release(const PaintedFrame& frame) {
+    held_ -= std::min(held_, frame.bytes());
+    wake_.notify_all();
 }
 
 bool PaintWorkers::takeFinished(Key* key, PaintedFrame* frame) {
@@ -69,6 +85,7 @@ bool PaintWorkers::takeFinished(Key* key, PaintedFrame* frame) {
     auto it = entries_.find(*key);
     *frame = std::move(it->second.frame);
     entries_.erase(it);
+    release(*frame);
     return true;
 }
 
@@ -80,7 +97,7 @@ std::size_t PaintWorkers::outstanding() const {
 void PaintWorkers::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || mayStart(); });
         if (stopping_) {
             return;
         }
@@ -92,6 +109,7 @@ void PaintWorkers::work() {
         lock.unlock();
         PaintedFrame frame = job();
         lock.lock();
+        held_ += frame.bytes();
         entry.frame = std::move(frame);
         entry.state = State::Finished;
         done_.push_back(key);

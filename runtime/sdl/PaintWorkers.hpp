@@ -23,7 +23,9 @@ class PaintWorkers {
     using Key = std::tuple<SpriteId, int, int, bool>;  // sprite, frame, scale key, anti-aliasing
     using Job = std::function<PaintedFrame()>;
 
-    explicit PaintWorkers(int threads);
+    // Finished frames waiting to be taken hold at most about `heldBytes` of pixels: past that
+    // the workers wait, so that painting ahead never holds much more than the textures made.
+    explicit PaintWorkers(int threads, std::size_t heldBytes = kHeldBytes);
     ~PaintWorkers();
     PaintWorkers(const PaintWorkers&) = delete;
     PaintWorkers& operator=(const PaintWorkers&) = delete;
@@ -41,6 +43,8 @@ class PaintWorkers {
     // One thread a core, leaving one to the game; at least one.
     static int DefaultThreads();
 
+    static constexpr std::size_t kHeldBytes = 4u << 20;
+
   private:
     enum class State { Queued, Running, Finished };
     struct Entry {
@@ -50,13 +54,17 @@ class PaintWorkers {
     };
 
     void work();
+    bool mayStart() const { return !queue_.empty() && held_ < heldBytes_; }
+    void release(const PaintedFrame& frame);
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;      // a frame queued, or the workers are to stop
+    std::condition_variable wake_;      // a frame queued or taken, or the workers are to stop
     std::condition_variable finished_;  // a frame finished
     std::map<Key, Entry> entries_;
     std::deque<Key> queue_;
     std::deque<Key> done_;
+    std::size_t heldBytes_;
+    std::size_t held_ = 0;  // bytes of the finished frames not yet taken
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -8,7 +8,7 @@
 
 namespace tessera {
 
-PaintWorkers::PaintWorkers(int) {}
+PaintWorkers::PaintWorkers(int, std::size_t heldBytes) : heldBytes_(heldBytes) {}
 
 PaintWorkers::~PaintWorkers() = default;
 

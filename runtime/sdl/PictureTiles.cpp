@@ -64,6 +64,22 @@ bool Bgr(Uint32 format) {
     return format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
 }
 
+void Pack(const Image& img, const SDL_Rect& at, bool bgr, bool keepAlpha,
+          std::vector<Uint32>* pixels) {
+    pixels->resize(static_cast<std::size_t>(at.w) * at.h);
+    Uint32* out = pixels->data();
+    for (int y = at.y; y < at.y + at.h; ++y) {
+        const std::uint8_t* p = img.pixel(at.x, y);
+        for (int x = 0; x < at.w; ++x, p += 4) {
+            Uint32 r = p[0];
+            Uint32 g = p[1];
+            Uint32 b = p[2];
+            Uint32 a = keepAlpha ? p[3] : 255;
+            *out++ = bgr ? (a << 24 | b << 16 | g << 8 | r) : (a << 24 | r << 16 | g << 8 | b);
+        }
+    }
+}
+
 // FNV-1a and a multiply-rotate mix: two unrelated hashes of the same words.
 void Hash(const std::vector<Uint32>& words, std::uint64_t seed, std::uint64_t out[2]) {
     std::uint64_t a = 1469598103934665603ULL ^ seed;
@@ -94,19 +110,7 @@ PicturePiece MakePiece(const Image& img, const SDL_Rect& at, const TileClass& c,
                  : c.kind == TileClass::Kind::Uniform ? PicturePiece::Kind::Uniform
                                                       : PicturePiece::Kind::Mixed;
     bool keepAlpha = piece.kind == PicturePiece::Kind::Mixed;
-    bool bgr = Bgr(keepAlpha ? plan.alpha : plan.opaque);
-    piece.pixels.resize(static_cast<std::size_t>(at.w) * at.h);
-    Uint32* out = piece.pixels.data();
-    for (int y = at.y; y < at.y + at.h; ++y) {
-        const std::uint8_t* p = img.pixel(at.x, y);
-        for (int x = 0; x < at.w; ++x, p += 4) {
-            Uint32 r = p[0];
-            Uint32 g = p[1];
-            Uint32 b = p[2];
-            Uint32 a = keepAlpha ? p[3] : 255;
-            *out++ = bgr ? (a << 24 | b << 16 | g << 8 | r) : (a << 24 | r << 16 | g << 8 | b);
-        }
-    }
+    Pack(img, at, Bgr(keepAlpha ? plan.alpha : plan.opaque), keepAlpha, &piece.pixels);
     std::uint64_t seed = static_cast<std::uint64_t>(piece.kind) << 40 |
                          static_cast<std::uint64_t>(piece.alpha) << 32 |
                          static_cast<std::uint64_t>(at.w) << 16 | static_cast<std::uint64_t>(at.h);
@@ -115,6 +119,21 @@ PicturePiece MakePiece(const Image& img, const SDL_Rect& at, const TileClass& c,
 }
 
 }  // namespace
+
+bool PackPixels(const Image& img, const SDL_Rect& part, Uint32 format, std::vector<Uint32>* out) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_ABGR8888:
+            Pack(img, part, Bgr(format), true, out);
+            return true;
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_BGR888:
+            Pack(img, part, Bgr(format), false, out);
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool CanCut(Uint32 alphaFormat, Uint32 opaqueFormat) {
     return (alphaFormat == SDL_PIXELFORMAT_ARGB8888 && opaqueFormat == SDL_PIXELFORMAT_RGB888) ||

@@ -24,8 +24,19 @@ constexpr int kSharedFrames = 8;
 
 }  // namespace
 
+std::size_t PaintedFrame::bytes() const {
+    std::size_t sum = pixels.size() * sizeof(Uint32);
+    if (image != nullptr) {
+        sum += image->rgba.size();
+    }
+    for (const PicturePiece& p : pieces) {
+        sum += p.pixels.size() * sizeof(Uint32);
+    }
+    return sum;
+}
+
 PaintedFrame PaintedFrame::Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
-                                 const PiecePlan* plan) {
+                                 const TextureFormats& formats, const PiecePlan* plan) {
     PaintedFrame out;
     int w = std::clamp(static_cast<int>(std::lround(info.width * scale)), 1, kMaxTextureSide);
     int h = std::clamp(static_cast<int>(std::lround(info.height * scale)), 1, kMaxTextureSide);
@@ -45,8 +56,14 @@ PaintedFrame PaintedFrame::Paint(const SpriteInfo& info, int frame, double scale
     if (plan != nullptr && !out.opaque && out.part.w * out.part.h >= kCutPartArea) {
         out.cut = true;
         out.pieces = CutPicture(*img, out.part, *plan);
+    } else if (info.nineSlice > 0) {
+        out.image = std::move(img);
+    } else if (out.part.w > 0) {
+        out.format = out.opaque ? formats.opaque : formats.alpha;
+        if (!PackPixels(*img, out.part, out.format, &out.pixels)) {
+            out.image = std::move(img);
+        }
     }
-    out.image = std::move(img);
     return out;
 }
 
@@ -168,7 +185,7 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
     Texture tex = upload(*info, key.scaleKey,
                          claimed ? std::move(*claimed)
                                  : PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey),
-                                                       key.antialias, planFor(*info)));
+                                                       key.antialias, formats_, planFor(*info)));
     textures_.emplace(key, tex);
     return tex;
 }
@@ -193,9 +210,9 @@ void SpriteTextures::request(SpriteId sprite, int frame, double scale, bool anti
     const PiecePlan* plan = planFor(*info);
     std::optional<PiecePlan> cut = plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt;
     workers_->request(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias},
-                      [sprite = *info, key, cut] {
+                      [sprite = *info, key, cut, formats = formats_] {
                           return PaintedFrame::Paint(sprite, key.frame, KeyScale(key.scaleKey),
-                                                     key.antialias, cut ? &*cut : nullptr);
+                                                     key.antialias, formats, cut ? &*cut : nullptr);
                       });
 }
 
@@ -257,7 +274,7 @@ std::shared_ptr<const std::vector<SpriteTextures::Piece>> SpriteTextures::place(
 SpriteTextures::Texture SpriteTextures::upload(const SpriteInfo& info, int scaleKey,
                                                PaintedFrame painted) {
     Texture tex;
-    if (painted.image == nullptr) {
+    if (!painted.painted()) {
         return tex;
     }
     tex.width = painted.width;
@@ -274,8 +291,13 @@ SpriteTextures::Texture SpriteTextures::upload(const SpriteInfo& info, int scale
             return tex;
         }
     }
-    tex.texture = MakeTexture(renderer_, *painted.image, tex.part,
-                              tex.opaque ? formats_.opaque : formats_.alpha, tex.opaque);
+    if (!painted.pixels.empty()) {
+        tex.texture = MakeTexture(renderer_, painted.pixels.data(), tex.part.w, tex.part.h,
+                                  painted.format, tex.opaque);
+    } else if (painted.image != nullptr) {
+        tex.texture = MakeTexture(renderer_, *painted.image, tex.part,
+                                  tex.opaque ? formats_.opaque : formats_.alpha, tex.opaque);
+    }
     if (tex.texture != nullptr) {
         tex.id = ids_.next();
     }
@@ -317,6 +339,21 @@ bool FullyOpaque(const Image& img, const SDL_Rect& part) {
         }
     }
     return true;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Uint32* pixels, int w, int h, Uint32 format,
+                         bool opaque) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    if (SDL_UpdateTexture(texture, nullptr, pixels, w * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part,

@@ -19,21 +19,31 @@ namespace tessera {
 class PaintWorkers;
 
 // A sprite frame painted at a scale, not yet a texture. Painting needs no renderer, so it may
-// happen on any thread.
+// happen on any thread. Only what the texture is made of is kept: the part that is not clear,
+// already in the texture's format, or the pieces of a cut picture.
 struct PaintedFrame {
-    int width = 0;  // the whole painted picture
+    int width = 0;  // the whole painted picture; 0: nothing was painted
     int height = 0;
     double scale = 1;
     SDL_Rect part{0, 0, 0, 0};  // the part that is not clear
     bool opaque = false;        // every pixel of the part is fully opaque
+    // The whole picture, kept only where it is still needed: nine-slice sprites (composed into
+    // new sizes) and texture formats that are not converted here.
     std::shared_ptr<Image> image;
+    // The part in `format`, row after row; empty when the picture is cut or `image` holds it.
+    std::vector<Uint32> pixels;
+    Uint32 format = 0;
     bool cut = false;  // large pictures are cut into pieces (below) instead of one texture
     std::vector<PicturePiece> pieces;
 
-    // Null image: an unknown sprite or a painter that changed the picture's size. With a plan,
-    // a picture large enough is cut.
+    bool painted() const { return width > 0; }
+    // Bytes of pixels it holds.
+    std::size_t bytes() const;
+
+    // Nothing painted: an unknown sprite or a painter that changed the picture's size. With a
+    // plan, a picture large enough is cut.
     static PaintedFrame Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
-                              const PiecePlan* plan = nullptr);
+                              const TextureFormats& formats, const PiecePlan* plan = nullptr);
 };
 
 // Sprite frames painted by their painters at the output scale, one texture per sprite, frame,
@@ -141,5 +151,8 @@ bool FullyOpaque(const Image& img, const SDL_Rect& part);
 // unless it is opaque.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part,
                          Uint32 format, bool opaque);
+// The same from w x h pixels already in the format.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Uint32* pixels, int w, int h, Uint32 format,
+                         bool opaque);
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include "runtime/sdl/PaintWorkers.hpp"
@@ -82,6 +83,43 @@ TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
     EXPECT_EQ(taken, (std::vector<int>{3, 4, 5, 6})) << "oldest first";
     EXPECT_EQ(painted, 6);
     EXPECT_EQ(workers.outstanding(), 0u);
+}
+
+// Finished frames not yet taken hold back the workers once they pass the bytes allowed: the
+// next queued frame is left to the game's thread, until a finished one is taken.
+TEST(PaintWorkersTest, FinishedFramesNotTakenHoldBackTheWorkers) {
+    PaintWorkers workers(1, 1000);
+    std::promise<void> finished;
+    workers.request(KeyOf(1), [&finished] {
+        PaintedFrame f = Frame(1);
+        f.pixels.assign(1000, 0);  // 4000 bytes, more than allowed
+        finished.set_value();
+        return f;
+    });
+    auto ranOn = std::make_shared<std::thread::id>();
+    workers.request(KeyOf(2), [ranOn] {
+        *ranOn = std::this_thread::get_id();
+        return Frame(2);
+    });
+    finished.get_future().wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(workers.claim(KeyOf(2)).has_value());
+    EXPECT_EQ(*ranOn, std::this_thread::get_id()) << "the worker waited with frame 1 untaken";
+
+    PaintWorkers::Key key;
+    PaintedFrame frame;
+    ASSERT_TRUE(workers.takeFinished(&key, &frame));
+    EXPECT_EQ(frame.width, 1);
+    workers.request(KeyOf(3), [ranOn] {
+        *ranOn = std::this_thread::get_id();
+        return Frame(3);
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!workers.takeFinished(&key, &frame) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(frame.width, 3);
+    EXPECT_NE(*ranOn, std::this_thread::get_id()) << "painted by the worker again";
 }
 
 // Workers that stop with frames still queued leave them unpainted.

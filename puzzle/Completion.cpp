@@ -38,10 +38,6 @@ void SlideDown(Runtime& rt, double distance, double step) {
     }
 }
 
-double FadeIn(double alpha, double speed, double t) {
-    return alpha < 1 ? std::min(alpha + speed * t, 1.0) : alpha;
-}
-
 }  // namespace
 
 int IsLevelCompleted(Game& game) {
@@ -186,31 +182,13 @@ void LevelCompletedNumber::describe(FieldWriter& w) const {
 
 void LevelCompletedNumber::onCreate() {
     depth = -10;
-    alpha = 0;
     color = g().currentWorldId == 0 ? kWorld0NumberColor : kWhite;
-    targetYPos = y;
-    y -= TranslationAnimationDistance;
-}
-
-void LevelCompletedNumber::onStep() {
-    double t = rt().frameTime();
-    alpha = FadeIn(alpha, AlphaAnimationSpeed, t);
-    if (y < targetYPos) {
-        y = std::min(y + TranslationAnimationSpeed * t, targetYPos);
-    }
+    startSliding(true);
 }
 
 void LevelCompletedNumber::onDraw(DrawContext& dc) {
-    dc.setFont(art().levelCompletedNumberFont);
-    dc.setColor(color);
-    dc.setAlpha(alpha);
-    dc.setHAlign(HAlign::Center);
-    dc.setVAlign(VAlign::Bottom);
-    dc.drawText(x, y, std::to_string(g().currentLevelId + 1));
-    dc.setHAlign(HAlign::Left);
-    dc.setVAlign(VAlign::Top);
-    dc.setColor(kWhite);
-    dc.setAlpha(1);
+    DrawCentredText(dc, art().levelCompletedNumberFont, color, alpha, x, y,
+                    std::to_string(g().currentLevelId + 1), VAlign::Bottom);
 }
 
 void LevelCompletedSign::describe(FieldWriter& w) const {
@@ -219,19 +197,9 @@ void LevelCompletedSign::describe(FieldWriter& w) const {
 
 void LevelCompletedSign::onCreate() {
     depth = -10;
-    alpha = 0;
     frameIndex = g().currentWorldId == 0 ? 0 : 1;
     frameSpeed = 0;
-    targetYPos = y;
-    y += TranslationAnimationDistance;
-}
-
-void LevelCompletedSign::onStep() {
-    double t = rt().frameTime();
-    alpha = FadeIn(alpha, AlphaAnimationSpeed, t);
-    if (y > targetYPos) {
-        y = std::max(y - TranslationAnimationSpeed * t, targetYPos);
-    }
+    startSliding(false);
 }
 
 }  // namespace tessera

@@ -2,6 +2,7 @@
 
 #include "core/EntityTypes.hpp"
 #include "core/GameEntity.hpp"
+#include "puzzle/SlideIntoPlace.hpp"
 #include "ui/WorldBackButton.hpp"
 
 namespace tessera {
@@ -49,41 +50,34 @@ class LevelCompletedPanelController : public GameEntity {
 };
 
 // The solved level's number, fading in and sliding down into place above the picture.
-class LevelCompletedNumber : public GameEntity {
+class LevelCompletedNumber : public SlideIntoPlace {
   public:
     static constexpr int kTypeNumber = type::LevelCompletedNumber;
     static constexpr const char* kTypeName = "LevelCompletedNumber";
 
-    double TranslationAnimationDistance = 60;
-    double TranslationAnimationSpeed = 100;
-    double AlphaAnimationSpeed = 1;
+    LevelCompletedNumber() : SlideIntoPlace(60) {}
+
     Color color = kWhite;
-    double targetYPos = 0;
 
     void describe(FieldWriter& w) const override;
 
   protected:
     void onCreate() override;
-    void onStep() override;
     void onDraw(DrawContext& dc) override;
 };
 
 // The completed sign, fading in and sliding up into place below the picture.
-class LevelCompletedSign : public GameEntity {
+class LevelCompletedSign : public SlideIntoPlace {
   public:
     static constexpr int kTypeNumber = type::LevelCompletedSign;
     static constexpr const char* kTypeName = "LevelCompletedSign";
 
-    double TranslationAnimationDistance = 50;
-    double TranslationAnimationSpeed = 100;
-    double AlphaAnimationSpeed = 1;
-    double targetYPos = 0;
+    LevelCompletedSign() : SlideIntoPlace(50) {}
 
     void describe(FieldWriter& w) const override;
 
   protected:
     void onCreate() override;
-    void onStep() override;
 };
 
 // The game screen's back button: back to the level selection at any time.

@@ -42,21 +42,21 @@ Color WorldColour(const Globals& g) {
     return g.NonGameRoomBackgroundColor;
 }
 
+}  // namespace
+
 void DrawCentredText(DrawContext& dc, FontId font, Color color, double alpha, double x, double y,
-                     const std::string& text) {
+                     const std::string& text, VAlign valign) {
     dc.setFont(font);
     dc.setColor(color);
     dc.setAlpha(alpha);
     dc.setHAlign(HAlign::Center);
-    dc.setVAlign(VAlign::Middle);
+    dc.setVAlign(valign);
     dc.drawText(x, y, text);
     dc.setHAlign(HAlign::Left);
     dc.setVAlign(VAlign::Top);
     dc.setColor(kWhite);
     dc.setAlpha(1);
 }
-
-}  // namespace
 
 Color ReadableInk(Color background) {
     return Contrast(kWhite, background) >= Contrast(kDarkInk, background) ? kWhite : kDarkInk;
@@ -101,20 +101,8 @@ void LevelCompletedName::describe(FieldWriter& w) const {
 
 void LevelCompletedName::onCreate() {
     depth = -10;
-    alpha = 0;
     color = ReadableInk(WorldColour(g()));
-    targetYPos = y;
-    y += TranslationAnimationDistance;
-}
-
-void LevelCompletedName::onStep() {
-    double t = rt().frameTime();
-    if (alpha < 1) {
-        alpha = std::min(alpha + AlphaAnimationSpeed * t, 1.0);
-    }
-    if (y > targetYPos) {
-        y = std::max(y - TranslationAnimationSpeed * t, targetYPos);
-    }
+    startSliding(false);
 }
 
 void LevelCompletedName::onDraw(DrawContext& dc) {

@@ -4,6 +4,7 @@
 
 #include "core/EntityTypes.hpp"
 #include "core/GameEntity.hpp"
+#include "puzzle/SlideIntoPlace.hpp"
 
 namespace tessera {
 
@@ -25,23 +26,20 @@ class GameRoom_LevelLabel : public GameEntity {
 };
 
 // The name of the solved picture, under the completed sign, fading in and sliding up with it.
-class LevelCompletedName : public GameEntity {
+class LevelCompletedName : public SlideIntoPlace {
   public:
     static constexpr int kTypeNumber = type::LevelCompletedName;
     static constexpr const char* kTypeName = "LevelCompletedName";
 
-    double TranslationAnimationDistance = 50;
-    double TranslationAnimationSpeed = 100;
-    double AlphaAnimationSpeed = 1;
+    LevelCompletedName() : SlideIntoPlace(50) {}
+
     std::string text;
     Color color = kWhite;
-    double targetYPos = 0;
 
     void describe(FieldWriter& w) const override;
 
   protected:
     void onCreate() override;
-    void onStep() override;
     void onDraw(DrawContext& dc) override;
 };
 
@@ -50,6 +48,11 @@ std::string LevelLabelText(const Globals& g);
 
 // The darker ink or white, whichever contrasts more with `background`.
 Color ReadableInk(Color background);
+
+// Draws a text centred on `x`, placed at `y` by `valign`, in that font, colour and alpha; then
+// sets the drawing back to left and top aligned, white and opaque.
+void DrawCentredText(DrawContext& dc, FontId font, Color color, double alpha, double x, double y,
+                     const std::string& text, VAlign valign = VAlign::Middle);
 
 // Puts the level label on the game screen.
 void PlaceLevelLabel(Game& game);

@@ -46,12 +46,24 @@ void PaintBackButton(Image& image, const PaintRequest& request, Rgba face, Rgba 
 }
 
 // A wide pill-shaped button with a lettered face.
+// A pill button's face: 1.5 from the top, leaving room below for its lip and shadow.
+constexpr double kPillFaceTop = 1.5;
+
+double PillFaceHeight(double height, double lip) {
+    return height - lip - 4;
+}
+
+// Where the content of a pill button `height` high with that lip is centred.
+double PillFaceMiddle(double height, double lip) {
+    return PillFaceHeight(height, lip) / 2 + kPillFaceTop;
+}
+
 void PaintPillButton(Image& image, const PaintRequest& request, double width, double height,
                      Rgba face, double lip, const Shape& content) {
     Canvas canvas(image, request.scale);
     bool pressed = FoldFrame(request.frame, 2) == 1;
-    double faceHeight = height - lip - 4;
-    Shape pill = RoundRect(4, 1.5, width - 8, faceHeight, faceHeight / 2);
+    double faceHeight = PillFaceHeight(height, lip);
+    Shape pill = RoundRect(4, kPillFaceTop, width - 8, faceHeight, faceHeight / 2);
     PaintRaisedButton(canvas, pill, face, pressed, lip);
     double shift = pressed ? PressedShift(lip) : 0;
     Shape moved = content.moved(0, shift);
@@ -113,7 +125,7 @@ void PaintPlayButton(Image& image, const PaintRequest& request) {
     constexpr double kW = 200;
     constexpr double kH = 80;
     constexpr double kLip = 6;
-    double mid = (kH - kLip - 4) / 2 + 1.5;
+    double mid = PillFaceMiddle(kH, kLip);
     TileTextStyle letters = ButtonLetters(6);
     double textW = TileTextWidth("PLAY", letters);
     double gap = 14;
@@ -141,7 +153,7 @@ void PaintRateNowButton(Image& image, const PaintRequest& request) {
     constexpr double kW = 240;
     constexpr double kH = 64;
     constexpr double kLip = 5;
-    double mid = (kH - kLip - 4) / 2 + 1.5;
+    double mid = PillFaceMiddle(kH, kLip);
     TileTextStyle letters = ButtonLetters(5.6);
     double textW = TileTextWidth("RATE", letters);
     double starX = textW / 2 + 26;
@@ -170,7 +182,7 @@ void PaintClearDataButton(Image& image, const PaintRequest& request) {
     constexpr double kW = 200;
     constexpr double kH = 64;
     constexpr double kLip = 5;
-    double mid = (kH - kLip - 4) / 2 + 1.5;
+    double mid = PillFaceMiddle(kH, kLip);
     Shape content = TileTextShape("RESET", kW / 2, mid, ButtonLetters(5.6));
     PaintPillButton(image, request, kW, kH, Opaque(kWorldColours[1]), kLip, content);
 }

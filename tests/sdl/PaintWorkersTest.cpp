@@ -22,22 +22,37 @@ PaintWorkers::Key KeyOf(int sprite) {
     return PaintWorkers::Key{sprite, 0, 64, true};
 }
 
+// Asks for frame 1 and returns once the only worker is busy painting it; it finishes only when
+// `gate` is opened.
+void HoldTheWorkerOnFrameOne(PaintWorkers& workers, std::promise<void>& gate,
+                             std::atomic<int>& painted) {
+    auto started = std::make_shared<std::promise<void>>();
+    std::shared_future<void> open = gate.get_future().share();
+    workers.request(KeyOf(1), [&painted, started, open] {
+        started->set_value();
+        open.wait();
+        ++painted;
+        return Frame(1);
+    });
+    started->get_future().wait();
+}
+
+// Opens the gate from another thread after a while.
+std::thread OpenLater(std::promise<void>& gate, std::chrono::milliseconds after) {
+    return std::thread([&gate, after] {
+        std::this_thread::sleep_for(after);
+        gate.set_value();
+    });
+}
+
 // Every frame asked for comes back once: claimed while still queued (painted by the caller),
 // claimed while a worker paints it (waited for), or taken once finished; asking again for a
 // frame not yet taken paints nothing more.
 TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
     PaintWorkers workers(1);
     std::atomic<int> painted{0};
-    std::promise<void> started;
     std::promise<void> gate;
-    std::shared_future<void> open = gate.get_future().share();
-    workers.request(KeyOf(1), [&, open] {
-        started.set_value();
-        open.wait();
-        ++painted;
-        return Frame(1);
-    });
-    started.get_future().wait();  // the only worker is busy with frame 1
+    HoldTheWorkerOnFrameOne(workers, gate, painted);
     workers.request(KeyOf(2), [&] {
         ++painted;
         return Frame(2);
@@ -51,10 +66,7 @@ TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
     std::optional<PaintedFrame> queued = workers.claim(KeyOf(2));
     ASSERT_TRUE(queued.has_value());
     EXPECT_EQ(queued->width, 2);
-    std::thread opener([&gate] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        gate.set_value();
-    });
+    std::thread opener = OpenLater(gate, std::chrono::milliseconds(20));
     std::optional<PaintedFrame> running = workers.claim(KeyOf(1));
     opener.join();
     ASSERT_TRUE(running.has_value());
@@ -129,15 +141,7 @@ TEST(PaintWorkersTest, StoppingLeavesQueuedFramesUnpainted) {
     std::thread opener;
     {
         PaintWorkers workers(1);
-        std::promise<void> started;
-        std::shared_future<void> open = gate.get_future().share();
-        workers.request(KeyOf(1), [&, open] {
-            started.set_value();
-            open.wait();
-            ++painted;
-            return Frame(1);
-        });
-        started.get_future().wait();
+        HoldTheWorkerOnFrameOne(workers, gate, painted);
         for (int sprite = 2; sprite < 50; ++sprite) {
             workers.request(KeyOf(sprite), [&painted] {
                 ++painted;
@@ -145,10 +149,7 @@ TEST(PaintWorkersTest, StoppingLeavesQueuedFramesUnpainted) {
             });
         }
         // The game quits while the worker is still busy with the first frame.
-        opener = std::thread([&gate] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            gate.set_value();
-        });
+        opener = OpenLater(gate, std::chrono::milliseconds(50));
     }
     opener.join();
     EXPECT_LT(painted, 49);

@@ -74,23 +74,41 @@ CutGoal LargeLevelGoal() {
     return goal;
 }
 
-void BM_CountLevelSolutions(benchmark::State& state) {
-    const char* pictures[] = {"castle", "armchair", "robot tank", "cruise ship"};
-    Polyomino silhouette = SilhouetteCells(*FindSilhouettePicture(pictures[state.range(0)]));
+// The largest pictures, chosen by the benchmark's argument.
+constexpr const char* kLargePictures[] = {"castle", "armchair", "robot tank", "cruise ship"};
+
+struct LargeLevel {
+    const char* picture;
+    std::size_t blocks;
+    TilingProblem problem;
+};
+
+// The level cut from the largest picture the benchmark's argument chooses; nothing (and the
+// benchmark skipped) when the picture does not cut.
+std::optional<LargeLevel> CutLargeLevel(benchmark::State& state) {
+    const char* picture = kLargePictures[state.range(0)];
+    Polyomino silhouette = SilhouetteCells(*FindSilhouettePicture(picture));
     std::optional<Cut> cut =
         CutSilhouette(silhouette, GeneratedShapeLibrary(), LargeLevelGoal(), 11);
     if (!cut) {
         state.SkipWithError("no cut");
+        return std::nullopt;
+    }
+    return LargeLevel{picture, cut->blocks.size(), LevelProblem(silhouette, cut->blocks)};
+}
+
+void BM_CountLevelSolutions(benchmark::State& state) {
+    std::optional<LargeLevel> level = CutLargeLevel(state);
+    if (!level) {
         return;
     }
-    TilingProblem problem = LevelProblem(silhouette, cut->blocks);
     SolveResult result;
     for (auto _ : state) {
-        result = SolveTiling(problem);
+        result = SolveTiling(level->problem);
         benchmark::DoNotOptimize(result.solutions);
     }
-    state.SetLabel(pictures[state.range(0)]);
-    state.counters["blocks"] = static_cast<double>(cut->blocks.size());
+    state.SetLabel(level->picture);
+    state.counters["blocks"] = static_cast<double>(level->blocks);
     state.counters["solutions"] = static_cast<double>(result.solutions);
     state.counters["nodes"] = static_cast<double>(result.nodes);
 }
@@ -98,21 +116,16 @@ BENCHMARK(BM_CountLevelSolutions)->DenseRange(0, 3)->Unit(benchmark::kMicrosecon
 
 // The person model on the same levels: every position its whole search visits.
 void BM_PersonModelLevel(benchmark::State& state) {
-    const char* pictures[] = {"castle", "armchair", "robot tank", "cruise ship"};
-    Polyomino silhouette = SilhouetteCells(*FindSilhouettePicture(pictures[state.range(0)]));
-    std::optional<Cut> cut =
-        CutSilhouette(silhouette, GeneratedShapeLibrary(), LargeLevelGoal(), 11);
-    if (!cut) {
-        state.SkipWithError("no cut");
+    std::optional<LargeLevel> level = CutLargeLevel(state);
+    if (!level) {
         return;
     }
-    TilingProblem problem = LevelProblem(silhouette, cut->blocks);
     std::optional<PersonEffort> effort;
     for (auto _ : state) {
-        effort = MeasurePersonEffort(problem);
+        effort = MeasurePersonEffort(level->problem);
         benchmark::DoNotOptimize(effort);
     }
-    state.SetLabel(pictures[state.range(0)]);
+    state.SetLabel(level->picture);
     state.counters["guesses"] = effort ? effort->guesses : -1;
     state.counters["positions"] = effort ? static_cast<double>(effort->positions) : -1;
 }

@@ -45,34 +45,14 @@ long long SteadyNanos() {
         .count();
 }
 
-}  // namespace
+std::FILE* OpenFrameTrace() {
+    const char* path = std::getenv("TESSERA_FRAME_TRACE");
+    return path != nullptr && *path != '\0' ? std::fopen(path, "w") : nullptr;
+}
 
-int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: bare_loop [--size WxH] [--seconds S]\n");
-        return 2;
-    }
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "bare_loop: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window =
-        SDL_CreateWindow("bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer =
-        window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (renderer == nullptr) {
-        std::fprintf(stderr, "bare_loop: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    std::FILE* trace = nullptr;
-    if (const char* path = std::getenv("TESSERA_FRAME_TRACE"); path != nullptr && *path != '\0') {
-        trace = std::fopen(path, "w");
-    }
-
+// Clears and presents a frame at a time, 60 a second, until the window is closed or the time
+// is up.
+void RunFrames(SDL_Renderer* renderer, const Options& options, std::FILE* trace) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 period = frequency / 60;
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -103,6 +83,33 @@ int main(int argc, char** argv) {
             deadline = now;  // far behind: do not rush to catch up
         }
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, &options)) {
+        std::fprintf(stderr, "usage: bare_loop [--size WxH] [--seconds S]\n");
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "bare_loop: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("bare loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer =
+        window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (renderer == nullptr) {
+        std::fprintf(stderr, "bare_loop: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    std::FILE* trace = OpenFrameTrace();
+    RunFrames(renderer, options, trace);
     if (trace != nullptr) {
         std::fclose(trace);
     }

@@ -160,15 +160,9 @@ class BitboardSearch {
         const std::vector<Polyomino>& orientations = kinds_[kind].orientations;
         for (int o = 0; o < static_cast<int>(orientations.size()); ++o) {
             const Polyomino& shape = orientations[o];
-            int fromX = region.minColumn() - shape.minColumn();
-            int toX = region.minColumn() + region.width() - shape.minColumn() - shape.width();
-            int fromY = region.minRow() - shape.minRow();
-            int toY = region.minRow() + region.height() - shape.minRow() - shape.height();
-            for (int y = fromY; y <= toY; ++y) {
-                for (int x = fromX; x <= toX; ++x) {
-                    addPlacement(shape, KindPlacement{kind, PiecePlacement{o, x, y}}, byAnchor);
-                }
-            }
+            ForEachTranslationWithin(region, shape, [&](int x, int y) {
+                addPlacement(shape, KindPlacement{kind, PiecePlacement{o, x, y}}, byAnchor);
+            });
         }
     }
 

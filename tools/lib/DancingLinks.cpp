@@ -124,25 +124,19 @@ class DancingLinks {
         const PieceKind& k = kinds_[kind];
         for (int o = 0; o < static_cast<int>(k.orientations.size()); ++o) {
             const Polyomino& shape = k.orientations[o];
-            int fromX = region.minColumn() - shape.minColumn();
-            int toX = region.minColumn() + region.width() - shape.minColumn() - shape.width();
-            int fromY = region.minRow() - shape.minRow();
-            int toY = region.minRow() + region.height() - shape.minRow() - shape.height();
-            for (int y = fromY; y <= toY; ++y) {
-                for (int x = fromX; x <= toX; ++x) {
-                    std::vector<int> columns{cellColumns + kind};
-                    for (const Cell& c : shape.cells()) {
-                        int index = cells(Cell{c.column + x, c.row + y});
-                        if (index < 0) {
-                            break;
-                        }
-                        columns.push_back(index);
+            ForEachTranslationWithin(region, shape, [&](int x, int y) {
+                std::vector<int> columns{cellColumns + kind};
+                for (const Cell& c : shape.cells()) {
+                    int index = cells(Cell{c.column + x, c.row + y});
+                    if (index < 0) {
+                        break;
                     }
-                    if (static_cast<int>(columns.size()) == shape.size() + 1) {
-                        addRow(columns, KindPlacement{kind, PiecePlacement{o, x, y}});
-                    }
+                    columns.push_back(index);
                 }
-            }
+                if (static_cast<int>(columns.size()) == shape.size() + 1) {
+                    addRow(columns, KindPlacement{kind, PiecePlacement{o, x, y}});
+                }
+            });
         }
     }
 

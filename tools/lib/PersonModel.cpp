@@ -63,25 +63,19 @@ class PersonSearch {
     Bits bit(Cell c) const { return Bits{1} << ((c.row - top_) * width_ + (c.column - left_)); }
 
     void addPlacements(const Polyomino& region, const Polyomino& shape, int kind) {
-        int fromX = region.minColumn() - shape.minColumn();
-        int toX = region.minColumn() + region.width() - shape.minColumn() - shape.width();
-        int fromY = region.minRow() - shape.minRow();
-        int toY = region.minRow() + region.height() - shape.minRow() - shape.height();
-        for (int y = fromY; y <= toY; ++y) {
-            for (int x = fromX; x <= toX; ++x) {
-                Bits mask = 0;
-                bool inside = true;
-                for (const Cell& c : shape.cells()) {
-                    Cell on{c.column + x, c.row + y};
-                    inside = inside && region.contains(on);
-                    mask |= inside ? bit(on) : 0;
-                }
-                if (inside) {
-                    masks_.push_back(mask);
-                    kinds_.push_back(kind);
-                }
+        ForEachTranslationWithin(region, shape, [&](int x, int y) {
+            Bits mask = 0;
+            bool inside = true;
+            for (const Cell& c : shape.cells()) {
+                Cell on{c.column + x, c.row + y};
+                inside = inside && region.contains(on);
+                mask |= inside ? bit(on) : 0;
             }
-        }
+            if (inside) {
+                masks_.push_back(mask);
+                kinds_.push_back(kind);
+            }
+        });
     }
 
     static std::string Key(Bits free, const std::vector<std::uint8_t>& counts) {

@@ -49,6 +49,21 @@ class Polyomino {
     std::vector<Cell> cells_;
 };
 
+// Calls fn(columns, rows) for every translation of `shape` that keeps its bounding box within the
+// bounding box of `region`, row by row and from the left.
+template <class Fn>
+void ForEachTranslationWithin(const Polyomino& region, const Polyomino& shape, Fn fn) {
+    int fromX = region.minColumn() - shape.minColumn();
+    int toX = region.minColumn() + region.width() - shape.minColumn() - shape.width();
+    int fromY = region.minRow() - shape.minRow();
+    int toY = region.minRow() + region.height() - shape.minRow() - shape.height();
+    for (int y = fromY; y <= toY; ++y) {
+        for (int x = fromX; x <= toX; ++x) {
+            fn(x, y);
+        }
+    }
+}
+
 // Reads rows of '#' and '.'; any character but '#' counts as free. Rows may differ in length.
 Polyomino PolyominoFromPicture(const std::vector<std::string>& rows);
 

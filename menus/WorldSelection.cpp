@@ -197,18 +197,11 @@ void WorldPanel::onDraw(DrawContext& dc) {
     dc.drawSprite(sprite, frame, x, y);
     if (worldState == kLocked) {
         dc.drawSprite(art().worldPanelLocked, 0, x, y);
-        drawLockedText(dc);
+        // The name and what opens the world, in dark ink on the locked card's pale band.
+        drawCardText(dc, kLockedInk, art().worldHintFont, unlockHint);
     } else {
-        dc.setColor(kWhite);
-        dc.setHAlign(HAlign::Center);
-        dc.setVAlign(VAlign::Middle);
-        dc.setFont(art().worldNameFont);
-        dc.drawText(x, y + WorldNamePosY, worldName);
-        dc.setFont(art().worldDetailsFont);
-        dc.drawText(x, y + WorldDetailsPosY,
-                    std::to_string(completedLevelsNum) + "/" + std::to_string(allLevelsNum));
-        dc.setHAlign(HAlign::Left);
-        dc.setVAlign(VAlign::Top);
+        drawCardText(dc, kWhite, art().worldDetailsFont,
+                     std::to_string(completedLevelsNum) + "/" + std::to_string(allLevelsNum));
     }
     if (clicked == 1) {
         dc.drawSprite(art().worldPanelClicked, 0, x, y);
@@ -218,15 +211,16 @@ void WorldPanel::onDraw(DrawContext& dc) {
     }
 }
 
-// The name and what opens the world, in dark ink on the locked card's pale band.
-void WorldPanel::drawLockedText(DrawContext& dc) const {
-    dc.setColor(kLockedInk);
+// The world's name and a second line under it, centred on the card's band in that ink.
+void WorldPanel::drawCardText(DrawContext& dc, Color ink, FontId lineFont,
+                              const std::string& line) const {
+    dc.setColor(ink);
     dc.setHAlign(HAlign::Center);
     dc.setVAlign(VAlign::Middle);
     dc.setFont(art().worldNameFont);
     dc.drawText(x, y + WorldNamePosY, worldName);
-    dc.setFont(art().worldHintFont);
-    dc.drawText(x, y + WorldDetailsPosY, unlockHint);
+    dc.setFont(lineFont);
+    dc.drawText(x, y + WorldDetailsPosY, line);
     dc.setHAlign(HAlign::Left);
     dc.setVAlign(VAlign::Top);
     dc.setColor(kWhite);

@@ -66,7 +66,7 @@ class WorldPanel : public GameEntity {
     void onDraw(DrawContext& dc) override;
 
   private:
-    void drawLockedText(DrawContext& dc) const;
+    void drawCardText(DrawContext& dc, Color ink, FontId lineFont, const std::string& line) const;
 };
 
 class WorldSelectionRoom_BackButton : public PressableButton {

@@ -110,11 +110,13 @@ PicturePiece MakePiece(const Image& img, const SDL_Rect& at, const TileClass& c,
                  : c.kind == TileClass::Kind::Uniform ? PicturePiece::Kind::Uniform
                                                       : PicturePiece::Kind::Mixed;
     bool keepAlpha = piece.kind == PicturePiece::Kind::Mixed;
-    Pack(img, at, Bgr(keepAlpha ? plan.alpha : plan.opaque), keepAlpha, &piece.pixels);
+    std::vector<Uint32> pixels;
+    Pack(img, at, Bgr(keepAlpha ? plan.alpha : plan.opaque), keepAlpha, &pixels);
     std::uint64_t seed = static_cast<std::uint64_t>(piece.kind) << 40 |
                          static_cast<std::uint64_t>(piece.alpha) << 32 |
                          static_cast<std::uint64_t>(at.w) << 16 | static_cast<std::uint64_t>(at.h);
-    Hash(piece.pixels, seed, piece.hash);
+    Hash(pixels, seed, piece.hash);
+    piece.pixels = PixelRuns(pixels);
     return piece;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Image.hpp"
+#include "runtime/sdl/PixelRuns.hpp"
 
 namespace tessera {
 
@@ -31,8 +32,8 @@ struct PicturePiece {
     // Identifies the pixels (two independent hashes), so that equal tiles are stored once.
     std::uint64_t hash[2] = {0, 0};
     bool shared = false;  // a tile of an animation, whose pixels other frames may share
-    // at.w x at.h pixels in the format the piece is stored in; empty for Fill.
-    std::vector<Uint32> pixels;
+    // at.w x at.h pixels in the format the piece is stored in, packed; empty for Fill.
+    PixelRuns pixels;
 };
 
 struct PiecePlan {

@@ -1,18 +1,25 @@
 #include "runtime/sdl/PieceStore.hpp"
 
+#include <algorithm>
+
+#include "runtime/sdl/SpriteTextures.hpp"
+
 namespace tessera {
 
 PieceStore::PieceStore(SDL_Renderer* renderer, TextureIds& ids, TextureFormats formats)
     : renderer_(renderer), ids_(ids), formats_(formats) {}
 
 PieceStore::~PieceStore() {
-    for (SDL_Texture* t : textures_) {
-        SDL_DestroyTexture(t);
+    for (std::uint32_t i : made_) {
+        SDL_DestroyTexture(entries_[i].texture);
     }
 }
 
-PieceStore::Slot PieceStore::store(bool opaque, int w, int h, const Uint32* pixels,
+PieceStore::Slot PieceStore::store(bool opaque, int w, int h, PixelRuns pixels,
                                    const std::uint64_t* hash) {
+    if (w <= 0 || h <= 0 || pixels.count() != static_cast<std::size_t>(w) * h) {
+        return {};
+    }
     Key key{opaque ? 1u : 2u, hash != nullptr ? hash[0] : 0, hash != nullptr ? hash[1] : 0};
     if (hash != nullptr) {
         auto it = shared_.find(key);
@@ -20,23 +27,54 @@ PieceStore::Slot PieceStore::store(bool opaque, int w, int h, const Uint32* pixe
             return it->second;
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, opaque ? formats_.opaque : formats_.alpha,
-                                             SDL_TEXTUREACCESS_STATIC, w, h);
-    if (texture == nullptr) {
-        return {};
-    }
-    if (SDL_UpdateTexture(texture, nullptr, pixels, w * 4) != 0) {
-        SDL_DestroyTexture(texture);
-        return {};
-    }
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures_.push_back(texture);
-    bytes_ += static_cast<std::size_t>(w) * h * 4;
-    Slot slot{texture, ids_.next()};
+    packedBytes_ += pixels.bytes();
+    entries_.push_back(Entry{opaque, w, h, std::move(pixels), nullptr, frame_});
+    Slot slot{this, static_cast<std::uint32_t>(entries_.size() - 1), ids_.next()};
     if (hash != nullptr) {
         shared_.emplace(key, slot);
     }
     return slot;
+}
+
+SDL_Texture* PieceStore::texture(const Slot& slot) {
+    if (slot.store != this || slot.index >= entries_.size()) {
+        return nullptr;
+    }
+    Entry& e = entries_[slot.index];
+    e.lastUsed = frame_;
+    if (e.texture != nullptr) {
+        return e.texture;
+    }
+    scratch_.resize(e.pixels.count());
+    e.pixels.unpack(scratch_.data());
+    e.texture = MakeTexture(renderer_, scratch_.data(), e.width, e.height,
+                            e.opaque ? formats_.opaque : formats_.alpha, e.opaque);
+    if (e.texture != nullptr) {
+        made_.push_back(slot.index);
+        textureBytes_ += static_cast<std::size_t>(e.width) * e.height * 4;
+        ++textures_;
+    }
+    return e.texture;
+}
+
+void PieceStore::endFrame() {
+    ++frame_;
+    std::erase_if(made_, [this](std::uint32_t i) {
+        Entry& e = entries_[i];
+        if (frame_ - e.lastUsed <= kIdleFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        textureBytes_ -= static_cast<std::size_t>(e.width) * e.height * 4;
+        --textures_;
+        return true;
+    });
+    // The buffer that a large picture was unpacked into is not kept.
+    constexpr std::size_t kScratchKept = 64 * 1024;
+    if (scratch_.capacity() > kScratchKept) {
+        std::vector<Uint32>().swap(scratch_);
+    }
 }
 
 }  // namespace tessera

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "runtime/sdl/CanvasItem.hpp"
+#include "runtime/sdl/PixelRuns.hpp"
 
 namespace tessera {
 
-// The textures of the pieces of cut pictures (see PictureTiles.hpp) painted at one scale: one
-// texture a piece, opaque pieces in the opaque format. A piece whose pixels were stored before is
-// found again by its hashes and shares them.
+// The pictures of the sprites painted at one scale, and of the pieces of cut pictures (see
+// PictureTiles.hpp), kept packed. A picture's texture is made when it is drawn, and dropped
+// again once it has not been drawn for a while: memory holds the textures of what is on screen
+// and the packed pixels of the rest. A piece whose pixels were stored before is found again by
+// its hashes and shares them.
 class PieceStore {
   public:
     PieceStore(SDL_Renderer* renderer, TextureIds& ids, TextureFormats formats);
@@ -22,22 +25,49 @@ class PieceStore {
     PieceStore& operator=(const PieceStore&) = delete;
 
     struct Slot {
-        SDL_Texture* texture = nullptr;  // null: it could not be stored
-        std::uint64_t id = 0;
+        PieceStore* store = nullptr;  // null: nothing stored
+        std::uint32_t index = 0;
+        std::uint64_t id = 0;  // the serial number of its texture, whenever that is made
+
+        bool stored() const { return store != nullptr; }
     };
-    // Stores w x h pixels in the format of their kind. `hash` null: never shared.
-    Slot store(bool opaque, int w, int h, const Uint32* pixels, const std::uint64_t* hash);
-    std::size_t bytes() const { return bytes_; }
+    // Stores w x h pixels in the format of their kind (opaque: without blending). `hash` null:
+    // never shared.
+    Slot store(bool opaque, int w, int h, PixelRuns pixels, const std::uint64_t* hash);
+    // The slot's texture, made from its pixels if it has none now; null if it cannot be made.
+    SDL_Texture* texture(const Slot& slot);
+    // Drops the textures that have not been drawn for a while.
+    void endFrame();
+
+    std::size_t bytes() const { return packedBytes_; }  // of the packed pixels
+    std::size_t textureBytes() const { return textureBytes_; }
+    int textures() const { return textures_; }
+
+    // Frames a texture stays made without being drawn.
+    static constexpr long long kIdleFrames = 120;
 
   private:
     using Key = std::array<std::uint64_t, 3>;  // kind, hashes
+    struct Entry {
+        bool opaque = false;
+        int width = 0;
+        int height = 0;
+        PixelRuns pixels;
+        SDL_Texture* texture = nullptr;
+        long long lastUsed = 0;
+    };
 
     SDL_Renderer* renderer_;
     TextureIds& ids_;
     TextureFormats formats_;
-    std::vector<SDL_Texture*> textures_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> made_;  // entries that have a texture now
     std::map<Key, Slot> shared_;
-    std::size_t bytes_ = 0;
+    std::vector<Uint32> scratch_;
+    long long frame_ = 0;
+    std::size_t packedBytes_ = 0;
+    std::size_t textureBytes_ = 0;
+    int textures_ = 0;
 };
 
 }  // namespace tessera

@@ -326,8 +326,8 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
         pieces(tex, dst, c.color, alpha, flip);
         return;
     }
-    copy(Placed{tex.texture, tex.id, tex.opaque}, SDL_Rect{0, 0, tex.part.w, tex.part.h}, dst,
-         c.color, alpha, flip);
+    copy(Placed{tex.texture(), tex.slot.id, tex.opaque}, SDL_Rect{0, 0, tex.part.w, tex.part.h},
+         dst, c.color, alpha, flip);
 }
 
 // A cut picture: each piece where it lies in the whole, drawn the cheapest way its pixels allow.
@@ -346,7 +346,10 @@ void SdlCanvas::pieces(const SpriteTextures::Texture& tex, const SDL_Rect& dst, 
         SDL_Rect to = exact ? SDL_Rect{dst.x + ax, dst.y + ay, p.at.w, p.at.h}
                             : Span(dst.x + ax * fx, dst.y + ay * fy, dst.x + (ax + p.at.w) * fx,
                                    dst.y + (ay + p.at.h) * fy);
-        Placed page{p.slot.texture, p.slot.id, false};
+        Placed page{nullptr, p.slot.id, false};
+        if (p.slot.stored()) {
+            page.texture = p.slot.store->texture(p.slot);
+        }
         SDL_Rect src{0, 0, p.at.w, p.at.h};
         switch (p.kind) {
             case PicturePiece::Kind::Fill:
@@ -371,7 +374,7 @@ SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTexture
     constexpr std::size_t kKept = 8;
     int scaleKey = SpriteTextures::ScaleKey(mapping_.scaleX());
     for (Stretch& st : stretches_) {
-        if (st.source == tex.id && st.scaleKey == scaleKey && st.width == width &&
+        if (st.source == tex.slot.id && st.scaleKey == scaleKey && st.width == width &&
             st.height == height) {
             st.lastUsed = frame_;
             return Placed{st.texture, st.id, st.opaque};
@@ -390,7 +393,7 @@ SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTexture
     const SpriteInfo* info = assets_.sprite(c.sprite);
     int srcCorner = static_cast<int>(std::lround(info->nineSlice * tex.scale));
     int dstCorner = static_cast<int>(std::lround(info->nineSlice * mapping_.scaleX()));
-    Image img = ComposeNineSlice(*tex.picture, srcCorner, width, height, dstCorner);
+    Image img = ComposeNineSlice(tex.picture->unpacked(), srcCorner, width, height, dstCorner);
     SDL_Rect whole{0, 0, width, height};
     bool opaque = FullyOpaque(img, whole);
     SDL_Texture* texture =
@@ -399,7 +402,8 @@ SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTexture
         return Placed{nullptr, 0, false};
     }
     std::uint64_t id = ids_.next();
-    stretches_.push_back(Stretch{tex.id, scaleKey, width, height, opaque, texture, id, frame_});
+    stretches_.push_back(
+        Stretch{tex.slot.id, scaleKey, width, height, opaque, texture, id, frame_});
     return Placed{texture, id, opaque};
 }
 

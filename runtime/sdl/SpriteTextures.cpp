@@ -25,12 +25,12 @@ constexpr int kSharedFrames = 8;
 }  // namespace
 
 std::size_t PaintedFrame::bytes() const {
-    std::size_t sum = pixels.size() * sizeof(Uint32);
+    std::size_t sum = pixels.bytes();
     if (image != nullptr) {
         sum += image->rgba.size();
     }
     for (const PicturePiece& p : pieces) {
-        sum += p.pixels.size() * sizeof(Uint32);
+        sum += p.pixels.bytes();
     }
     return sum;
 }
@@ -60,7 +60,10 @@ PaintedFrame PaintedFrame::Paint(const SpriteInfo& info, int frame, double scale
         out.image = std::move(img);
     } else if (out.part.w > 0) {
         out.format = out.opaque ? formats.opaque : formats.alpha;
-        if (!PackPixels(*img, out.part, out.format, &out.pixels)) {
+        std::vector<Uint32> pixels;
+        if (PackPixels(*img, out.part, out.format, &pixels)) {
+            out.pixels = PixelRuns(pixels);
+        } else {
             out.image = std::move(img);
         }
     }
@@ -103,11 +106,15 @@ std::size_t SpriteTextures::pieceBytes() const {
     return sum;
 }
 
-SpriteTextures::~SpriteTextures() {
-    for (auto& [key, tex] : textures_) {
-        SDL_DestroyTexture(tex.texture);
+std::size_t SpriteTextures::textureBytes() const {
+    std::size_t sum = 0;
+    for (const auto& [key, store] : pieceStores_) {
+        sum += store->textureBytes();
     }
+    return sum;
 }
+
+SpriteTextures::~SpriteTextures() = default;
 
 std::size_t SpriteTextures::KeyHash::operator()(const Key& k) const {
     std::size_t h = static_cast<std::size_t>(k.sprite);
@@ -140,16 +147,14 @@ void SpriteTextures::endFrame() {
             break;  // still on screen: dropped once it is not
         }
         recentScales_.pop_back();
-        std::erase_if(textures_, [dropped](auto& entry) {
-            if (entry.first.scaleKey != dropped) {
-                return false;
-            }
-            SDL_DestroyTexture(entry.second.texture);
-            return true;
-        });
+        std::erase_if(textures_,
+                      [dropped](const auto& entry) { return entry.first.scaleKey == dropped; });
         pieceStores_.erase(dropped);
     }
     usedThisFrame_.clear();
+    for (auto& [key, store] : pieceStores_) {
+        store->endFrame();
+    }
 }
 
 const SpriteInfo* SpriteTextures::keyFor(SpriteId sprite, int frame, double scale, bool antialias,
@@ -247,11 +252,11 @@ std::size_t SpriteTextures::waiting() const {
 // Makes the textures of a cut picture's pieces. Null when one cannot be made: the picture is
 // then made one texture.
 std::shared_ptr<const std::vector<SpriteTextures::Piece>> SpriteTextures::place(
-    int scaleKey, const PaintedFrame& painted) {
+    int scaleKey, PaintedFrame& painted) {
     auto pieces = std::make_shared<std::vector<Piece>>();
     PieceStore& store = pieceStore(scaleKey);
     pieces->reserve(painted.pieces.size());
-    for (const PicturePiece& p : painted.pieces) {
+    for (PicturePiece& p : painted.pieces) {
         Piece piece;
         piece.kind = p.kind;
         piece.alpha = p.alpha;
@@ -261,8 +266,8 @@ std::shared_ptr<const std::vector<SpriteTextures::Piece>> SpriteTextures::place(
         piece.at = SDL_Rect{p.at.x - painted.part.x, p.at.y - painted.part.y, p.at.w, p.at.h};
         if (p.kind != PicturePiece::Kind::Fill) {
             piece.slot = store.store(p.kind != PicturePiece::Kind::Mixed, p.at.w, p.at.h,
-                                     p.pixels.data(), p.shared ? p.hash : nullptr);
-            if (piece.slot.texture == nullptr) {
+                                     std::move(p.pixels), p.shared ? p.hash : nullptr);
+            if (!piece.slot.stored()) {
                 return nullptr;
             }
         }
@@ -291,18 +296,14 @@ SpriteTextures::Texture SpriteTextures::upload(const SpriteInfo& info, int scale
             return tex;
         }
     }
-    if (!painted.pixels.empty()) {
-        tex.texture = MakeTexture(renderer_, painted.pixels.data(), tex.part.w, tex.part.h,
-                                  painted.format, tex.opaque);
-    } else if (painted.image != nullptr) {
-        tex.texture = MakeTexture(renderer_, *painted.image, tex.part,
-                                  tex.opaque ? formats_.opaque : formats_.alpha, tex.opaque);
+    if (painted.pixels.empty() && painted.image != nullptr) {
+        painted.pixels = ConvertedPixels(*painted.image, tex.part,
+                                         tex.opaque ? formats_.opaque : formats_.alpha);
     }
-    if (tex.texture != nullptr) {
-        tex.id = ids_.next();
-    }
-    if (info.nineSlice > 0) {
-        tex.picture = std::move(painted.image);
+    tex.slot = pieceStore(scaleKey).store(tex.opaque, tex.part.w, tex.part.h,
+                                          std::move(painted.pixels), nullptr);
+    if (info.nineSlice > 0 && painted.image != nullptr) {
+        tex.picture = std::make_shared<const PackedImage>(*painted.image);
     }
     return tex;
 }
@@ -339,6 +340,18 @@ bool FullyOpaque(const Image& img, const SDL_Rect& part) {
         }
     }
     return true;
+}
+
+PixelRuns ConvertedPixels(const Image& img, const SDL_Rect& part, Uint32 format) {
+    std::vector<Uint32> pixels;
+    if (!PackPixels(img, part, format, &pixels)) {
+        pixels.assign(static_cast<std::size_t>(part.w) * part.h, 0);
+        if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, img.pixel(part.x, part.y),
+                              img.width * 4, format, pixels.data(), part.w * 4) != 0) {
+            return {};
+        }
+    }
+    return PixelRuns(pixels);
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Uint32* pixels, int w, int h, Uint32 format,

@@ -13,6 +13,7 @@
 #include "runtime/sdl/CanvasItem.hpp"
 #include "runtime/sdl/PictureTiles.hpp"
 #include "runtime/sdl/PieceStore.hpp"
+#include "runtime/sdl/PixelRuns.hpp"
 
 namespace tessera {
 
@@ -30,8 +31,9 @@ struct PaintedFrame {
     // The whole picture, kept only where it is still needed: nine-slice sprites (composed into
     // new sizes) and texture formats that are not converted here.
     std::shared_ptr<Image> image;
-    // The part in `format`, row after row; empty when the picture is cut or `image` holds it.
-    std::vector<Uint32> pixels;
+    // The part in `format`, row after row, packed; empty when the picture is cut or `image`
+    // holds it.
+    PixelRuns pixels;
     Uint32 format = 0;
     bool cut = false;  // large pictures are cut into pieces (below) instead of one texture
     std::vector<PicturePiece> pieces;
@@ -46,9 +48,10 @@ struct PaintedFrame {
                               const TextureFormats& formats, const PiecePlan* plan = nullptr);
 };
 
-// Sprite frames painted by their painters at the output scale, one texture per sprite, frame,
-// scale and anti-aliasing switch. Only a few scales are kept: a window resized to a new scale
-// drops the textures of the scale that was used longest ago.
+// Sprite frames painted by their painters at the output scale, one picture per sprite, frame,
+// scale and anti-aliasing switch, kept packed and made a texture while it is drawn. Only a few
+// scales are kept: a window resized to a new scale drops the textures of the scale that was used
+// longest ago.
 class SpriteTextures {
   public:
     SpriteTextures(SDL_Renderer* renderer, const AssetRegistry& assets, TextureIds& ids,
@@ -69,9 +72,8 @@ class SpriteTextures {
     };
 
     struct Texture {
-        SDL_Texture* texture = nullptr;  // null: nothing to draw (unknown or fully clear)
-        std::uint64_t id = 0;            // the texture's serial number
-        int width = 0;                   // the whole painted picture
+        PieceStore::Slot slot;  // the picture's part; none: nothing to draw or cut in pieces
+        int width = 0;          // the whole painted picture
         int height = 0;
         double scale = 1;  // picture pixels per sprite pixel
         // The part of the picture that the texture holds: clear margins are cut off, so that
@@ -79,11 +81,13 @@ class SpriteTextures {
         SDL_Rect part{0, 0, 0, 0};
         bool opaque = false;  // drawn without blending at full alpha
         // Nine-slice sprites keep their picture, to be stretched into new sizes.
-        std::shared_ptr<const Image> picture;
+        std::shared_ptr<const PackedImage> picture;
         // A cut picture: these pieces instead of one texture.
         std::shared_ptr<const std::vector<Piece>> pieces;
 
-        bool drawable() const { return texture != nullptr || pieces != nullptr; }
+        bool drawable() const { return slot.stored() || pieces != nullptr; }
+        // Its texture, made now if it is not made (see PieceStore); null if none.
+        SDL_Texture* texture() const { return slot.stored() ? slot.store->texture(slot) : nullptr; }
     };
     // The frame's texture, painted now if it is not ready (or taken from the worker painting
     // it). Null texture for an unknown sprite.
@@ -99,8 +103,9 @@ class SpriteTextures {
     std::size_t waiting() const;
     // How a frame of this sprite is to be cut; null: it stays one texture.
     const PiecePlan* planFor(const SpriteInfo& info) const;
-    // Bytes of the pieces' textures.
+    // Bytes of the pictures' packed pixels and of the textures made of them now.
     std::size_t pieceBytes() const;
+    std::size_t textureBytes() const;
     int count() const { return static_cast<int>(textures_.size()); }
     // Drops the textures of scales beyond the few kept, unless this frame used them.
     void endFrame();
@@ -125,7 +130,7 @@ class SpriteTextures {
     const SpriteInfo* keyFor(SpriteId sprite, int frame, double scale, bool antialias,
                              Key* key) const;
     Texture upload(const SpriteInfo& info, int scaleKey, PaintedFrame painted);
-    std::shared_ptr<const std::vector<Piece>> place(int scaleKey, const PaintedFrame& painted);
+    std::shared_ptr<const std::vector<Piece>> place(int scaleKey, PaintedFrame& painted);
     PieceStore& pieceStore(int scaleKey);
     void noteScale(int scaleKey);
 
@@ -151,7 +156,9 @@ bool FullyOpaque(const Image& img, const SDL_Rect& part);
 // unless it is opaque.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rect& part,
                          Uint32 format, bool opaque);
-// The same from w x h pixels already in the format.
+// A part of a picture in a 32-bit pixel format, packed; empty if it cannot be converted.
+PixelRuns ConvertedPixels(const Image& img, const SDL_Rect& part, Uint32 format);
+// A texture from w x h pixels already in the format.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Uint32* pixels, int w, int h, Uint32 format,
                          bool opaque);
 

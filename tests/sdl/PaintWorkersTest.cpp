@@ -104,7 +104,11 @@ TEST(PaintWorkersTest, FinishedFramesNotTakenHoldBackTheWorkers) {
     std::promise<void> finished;
     workers.request(KeyOf(1), [&finished] {
         PaintedFrame f = Frame(1);
-        f.pixels.assign(1000, 0);  // 4000 bytes, more than allowed
+        std::vector<Uint32> noise(1000);
+        for (std::size_t i = 0; i < noise.size(); ++i) {
+            noise[i] = static_cast<Uint32>(i);
+        }
+        f.pixels = PixelRuns(noise);  // 4000 bytes and more, past what is allowed
         finished.set_value();
         return f;
     });

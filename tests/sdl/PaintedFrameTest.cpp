@@ -26,8 +26,8 @@ SpriteInfo Marked(int nineSlice) {
 }
 
 // What a painted frame keeps until its texture is made: only the part that is not clear, in
-// the texture's own format, unless the whole picture is needed later (nine-slice sprites) or
-// the format is not one converted here.
+// the texture's own format and packed, unless the whole picture is needed later (nine-slice
+// sprites) or the format is not one converted here.
 TEST(PaintedFrameTest, KeepsOnlyThePartInTheTexturesFormat) {
     struct Case {
         Uint32 alphaFormat;
@@ -59,10 +59,11 @@ TEST(PaintedFrameTest, KeepsOnlyThePartInTheTexturesFormat) {
         EXPECT_EQ(f.part.w, 3);
         EXPECT_EQ(f.part.h, 2);
         EXPECT_EQ(f.format, c.alphaFormat);
-        ASSERT_EQ(f.pixels.size(), 6u);
-        EXPECT_EQ(f.pixels[0], c.red);
-        EXPECT_EQ(f.pixels[3], c.blue);
-        EXPECT_EQ(f.bytes(), 24u);
+        std::vector<Uint32> pixels = f.pixels.unpacked();
+        ASSERT_EQ(pixels.size(), 6u);
+        EXPECT_EQ(pixels[0], c.red);
+        EXPECT_EQ(pixels[3], c.blue);
+        EXPECT_EQ(pixels[2], c.red) << "a row of one colour";
     }
 }
 

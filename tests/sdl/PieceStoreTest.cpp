@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "runtime/sdl/PieceStore.hpp"
+
+namespace tessera {
+namespace {
+
+// The pixel that a texture leaves at the centre of a surface drawn with it alone.
+Uint32 Drawn(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + 2 * surface->pitch;
+    Uint32 pixel;
+    SDL_memcpy(&pixel, row + 2 * 4, sizeof pixel);
+    return pixel;
+}
+
+// A picture's texture is made when it is asked for, dropped once it has not been drawn for a
+// while, and made again from its packed pixels when it is drawn again; pieces with the same
+// hashes share one picture.
+TEST(PieceStoreTest, TexturesLiveWhileTheyAreDrawn) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        TextureIds ids;
+        PieceStore store(renderer, ids, TextureFormats{});
+        std::vector<Uint32> pixels(16, 0xFF20A040u);
+        std::uint64_t hash[2] = {1, 2};
+        PieceStore::Slot slot = store.store(true, 4, 4, PixelRuns(pixels), hash);
+        ASSERT_TRUE(slot.stored());
+        EXPECT_EQ(store.store(true, 4, 4, PixelRuns(pixels), hash).id, slot.id) << "shared";
+        EXPECT_NE(store.store(true, 4, 4, PixelRuns(pixels), nullptr).id, slot.id);
+        EXPECT_FALSE(store.store(true, 4, 5, PixelRuns(pixels), nullptr).stored())
+            << "pixels of another size";
+        EXPECT_EQ(store.textureBytes(), 0u) << "nothing drawn yet";
+
+        SDL_Texture* first = store.texture(slot);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(store.textureBytes(), 64u);
+        Uint32 drawn = Drawn(renderer, surface, first);
+        EXPECT_EQ(drawn & 0xFFFFFFu, 0x20A040u);
+        for (long long f = 0; f < PieceStore::kIdleFrames; ++f) {
+            store.endFrame();
+        }
+        EXPECT_EQ(store.texture(slot), first) << "drawn again in time";
+        for (long long f = 0; f <= PieceStore::kIdleFrames; ++f) {
+            store.endFrame();
+        }
+        EXPECT_EQ(store.textureBytes(), 0u) << "not drawn for a while";
+        SDL_Texture* again = store.texture(slot);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(Drawn(renderer, surface, again), drawn);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace tessera

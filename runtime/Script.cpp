@@ -170,72 +170,84 @@ bool Script::runImmediate(const ScriptCommand& c, Runtime& rt, Backend& backend)
     }
 }
 
+namespace {
+
+bool ActsBetweenFrames(Kind kind) {
+    return kind == Kind::Shot || kind == Kind::State || kind == Kind::ExpectScreen;
+}
+
+// How many frames an input command takes.
+int FramesOf(const ScriptCommand& c) {
+    switch (c.kind) {
+        case Kind::Wait:
+        case Kind::Pause:
+        case Kind::Live:
+            return static_cast<int>(c.numbers[0]);
+        case Kind::Drag:
+            return static_cast<int>(c.numbers[4]) + 2;
+        case Kind::Back:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+void Script::movePointer(const ScriptCommand& c, int frames) {
+    switch (c.kind) {
+        case Kind::Down:
+            pointerDown_ = true;
+            px_ = c.numbers[0];
+            py_ = c.numbers[1];
+            break;
+        case Kind::Move:
+            px_ = c.numbers[0];
+            py_ = c.numbers[1];
+            break;
+        case Kind::Up:
+            pointerDown_ = false;
+            break;
+        case Kind::Drag: {
+            // Pressed at the start, moved in even steps, released at the end.
+            int steps = frames - 2;
+            if (sub_ == 0) {
+                pointerDown_ = true;
+                px_ = c.numbers[0];
+                py_ = c.numbers[1];
+            } else if (sub_ <= steps) {
+                double t = static_cast<double>(sub_) / steps;
+                px_ = c.numbers[0] + (c.numbers[2] - c.numbers[0]) * t;
+                py_ = c.numbers[1] + (c.numbers[3] - c.numbers[1]) * t;
+            } else {
+                px_ = c.numbers[2];
+                py_ = c.numbers[3];
+                pointerDown_ = false;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 Script::Step Script::next(Runtime& rt, Backend& backend, FrameInput& in) {
     while (pc_ < commands_.size()) {
         const ScriptCommand& c = commands_[pc_];
-        int frames = 0;  // frames the command takes
-        switch (c.kind) {
-            case Kind::Shot:
-            case Kind::State:
-            case Kind::ExpectScreen:
-                if (!runImmediate(c, rt, backend)) {
-                    return Step::Failed;
-                }
-                ++pc_;
-                continue;
-            case Kind::Wait:
-            case Kind::Pause:
-            case Kind::Live:
-                frames = static_cast<int>(c.numbers[0]);
-                break;
-            case Kind::Drag:
-                frames = static_cast<int>(c.numbers[4]) + 2;
-                break;
-            case Kind::Back:
-                frames = 2;
-                break;
-            default:
-                frames = 1;
-                break;
+        if (ActsBetweenFrames(c.kind)) {
+            if (!runImmediate(c, rt, backend)) {
+                return Step::Failed;
+            }
+            ++pc_;
+            continue;
         }
+        int frames = FramesOf(c);
         if (sub_ >= frames) {
             ++pc_;
             sub_ = 0;
             continue;
         }
-        switch (c.kind) {
-            case Kind::Down:
-                pointerDown_ = true;
-                px_ = c.numbers[0];
-                py_ = c.numbers[1];
-                break;
-            case Kind::Move:
-                px_ = c.numbers[0];
-                py_ = c.numbers[1];
-                break;
-            case Kind::Up:
-                pointerDown_ = false;
-                break;
-            case Kind::Drag: {
-                int steps = frames - 2;
-                if (sub_ == 0) {
-                    pointerDown_ = true;
-                    px_ = c.numbers[0];
-                    py_ = c.numbers[1];
-                } else if (sub_ <= steps) {
-                    double t = static_cast<double>(sub_) / steps;
-                    px_ = c.numbers[0] + (c.numbers[2] - c.numbers[0]) * t;
-                    py_ = c.numbers[1] + (c.numbers[3] - c.numbers[1]) * t;
-                } else {
-                    px_ = c.numbers[2];
-                    py_ = c.numbers[3];
-                    pointerDown_ = false;
-                }
-                break;
-            }
-            default:
-                break;
-        }
+        movePointer(c, frames);
         if (c.kind == Kind::Live) {
             // The backend's own input (the window's pointer and keys) drives these frames.
             in.frameTime = 1.0 / 60.0;

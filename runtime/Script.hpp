@@ -68,6 +68,8 @@ class Script {
 
   private:
     bool runImmediate(const ScriptCommand& c, Runtime& rt, Backend& backend);
+    // Where the pointer is in the current frame of an input command that takes `frames`.
+    void movePointer(const ScriptCommand& c, int frames);
     void fail(const ScriptCommand& c, const std::string& message, int code);
     std::string where(const ScriptCommand& c) const;
 

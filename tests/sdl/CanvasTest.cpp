@@ -29,6 +29,16 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
+// The draw list as the software rasteriser paints it at `size`.
+std::optional<Image> Rasterize(const DrawList& list, const AssetRegistry& assets, Size size,
+                               std::string* why) {
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    SoftwareRasterizer raster(log, {});
+    return raster.render(list, assets, size, why);
+}
+
 void Fill(Image& img, int x0, int y0, int x1, int y1, Rgb c, int a) {
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
@@ -97,12 +107,8 @@ TEST(CanvasTest, KnownDrawListGivesKnownPixels) {
     dc.beginGui();
     box(36, 16, 40, 20, Color{0, 255, 255});
 
-    Journal journal;
-    Log log(journal);
-    log.setQuiet(true);
-    SoftwareRasterizer raster(log, {});
     std::string why;
-    std::optional<Image> img = raster.render(list, assets, Size{80, 60}, &why);
+    std::optional<Image> img = Rasterize(list, assets, Size{80, 60}, &why);
     ASSERT_TRUE(img) << why;
 
     const Rgb red{200, 0, 0}, white{255, 255, 255}, black{0, 0, 0};
@@ -162,12 +168,8 @@ TEST(CanvasTest, TheBarsTakeTheScreensBackground) {
     DrawContext dc(list, assets);
     dc.beginView(0, Rect{0, 0, 40, 20}, Rect{0, 0, 40, 20});
     dc.clearView(Color{200, 0, 0});
-    Journal journal;
-    Log log(journal);
-    log.setQuiet(true);
-    SoftwareRasterizer raster(log, {});
     std::string why;
-    std::optional<Image> img = raster.render(list, assets, Size{80, 60}, &why);
+    std::optional<Image> img = Rasterize(list, assets, Size{80, 60}, &why);
     ASSERT_TRUE(img) << why;
     EXPECT_EQ(At(*img, 5, 5), (Rgb{10, 20, 30})) << "top bar";
     EXPECT_EQ(At(*img, 70, 55), (Rgb{10, 20, 30})) << "bottom bar";

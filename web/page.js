@@ -78,6 +78,20 @@
   function audioContext() {
     return Module.SDL2 && Module.SDL2.audioContext;
   }
+
+  // Making the audio context takes the browser tens of milliseconds. The page makes it while
+  // the game's code is still being fetched and compiled, rather than in the game's first frame,
+  // where SDL would; SDL takes the one it finds.
+  function makeAudioContext() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context || audioContext()) return;
+    try {
+      Module.SDL2 = Module.SDL2 || {};
+      Module.SDL2.audioContext = new Context();
+    } catch (err) {
+      console.warn('No sound: ' + err);
+    }
+  }
   function unlockSound() {
     const ctx = audioContext();
     if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume();
@@ -123,8 +137,9 @@
     noInitialRun: false,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
+    // Runs once the game's code is on its way (its fetch started).
+    preInit: [makeAudioContext],
     preRun: [mountSaves],
-    setStatus: function () {},
     onAbort: function (what) { fail('TESSERA STOPPED: ' + what); },
     // Called by the game.
     tesseraFirstFrame: function () {

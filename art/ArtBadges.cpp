@@ -6,7 +6,7 @@
 namespace tessera {
 
 void PaintLoadingLogo(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     Shape icon = RoundRect(14, 12, 192, 192, 46);
     canvas.fillSoft(icon.moved(0, 5), WithAlpha(kBlack, 0.2), 5);
     Rgba blue = Opaque(kWorldColours[5]);
@@ -31,7 +31,7 @@ void PaintLoadingLogo(Image& image, const PaintRequest& request) {
 }
 
 void PaintLevelCompletedSign(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     bool white = FoldFrame(request.frame, 2) == 1;
     // A badge: on the white world a teal pill with white words; on the coloured worlds a white
     // rim round a shaded pill, so that the white words read on every colour.
@@ -55,7 +55,7 @@ void PaintLevelCompletedSign(Image& image, const PaintRequest& request) {
 }
 
 void PaintRateAppPanel(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     Shape card = RoundRect(10, 10, 380, 360, 30);
     canvas.fillSoft(card.moved(0, 5), WithAlpha(kBlack, 0.2), 7);
     canvas.fill(card, Paint::Linear({0, 10}, Opaque(kWhite), {0, 370}, Rgba{240, 250, 251, 1}));

@@ -61,7 +61,7 @@ Shape BorderPiece(int direction) {
 }  // namespace
 
 void PaintSolutionTile(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     int world = FoldFrame(request.frame, kWorldCount);
     Rgba ground = Opaque(WorldColour(world));
     // The pale worlds need deeper slots to stand out from their boards as clearly as the others
@@ -75,31 +75,31 @@ void PaintSolutionTile(Image& image, const PaintRequest& request) {
 }
 
 void PaintBlockSquare(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     // Near white so that the block's colour, multiplied in, keeps its hue.
     canvas.fill(Rect(0, 0, kCell, kCell),
                 Paint::Linear({0, 0}, Rgba{255, 255, 255, 1}, {0, kCell}, Rgba{238, 238, 241, 1}));
 }
 
 void PaintBlockSquareMask(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     PaintCellBevel(canvas, 0, 0, kCell);
 }
 
 void PaintBlockBorder(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     canvas.fill(BorderPiece(FoldFrame(request.frame, kBorderDirectionCount)), Opaque(kInk));
 }
 
 // A soft shadow of one square, 56 x 56 around its 40 x 40 cell; neighbouring squares' shadows
 // meet without a seam.
 void PaintBlockShadow(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     canvas.fillSoft(Rect(8, 8, kCell, kCell), WithAlpha(kInk, 0.4), 4);
 }
 
 void PaintBoardFrame(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     constexpr double kSize = 120;
     Shape panel = RoundRect(1, 1, kSize - 2, kSize - 2, 18);
     canvas.fill(Subtract(panel.inflated(1), panel), WithAlpha(kInk, 0.1));

@@ -14,7 +14,7 @@ constexpr double kRoundLip = 3;
 template <typename Icon>
 void PaintRoundButton(Image& image, const PaintRequest& request, Rgba face, bool pressed, Icon icon,
                       double size = 44) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     double centre = size / 2;
     double faceY = centre - 1.5;
     PaintRaisedButton(canvas, Circle(centre, faceY, centre - 3), face, pressed, kRoundLip);
@@ -60,7 +60,7 @@ double PillFaceMiddle(double height, double lip) {
 
 void PaintPillButton(Image& image, const PaintRequest& request, double width, double height,
                      Rgba face, double lip, const Shape& content) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     bool pressed = FoldFrame(request.frame, 2) == 1;
     double faceHeight = PillFaceHeight(height, lip);
     Shape pill = RoundRect(4, kPillFaceTop, width - 8, faceHeight, faceHeight / 2);
@@ -164,7 +164,7 @@ void PaintRateNowButton(Image& image, const PaintRequest& request) {
 }
 
 void PaintMaybeLaterButton(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     bool pressed = FoldFrame(request.frame, 2) == 1;
     constexpr double kC = 28;
     constexpr double kFaceY = 26.5;

@@ -12,7 +12,7 @@ namespace {
 // One falling decoration: a polyomino in one of the six colours, filling a square sprite.
 void PaintFallingPiece(Image& image, const PaintRequest& request, double size,
                        const std::vector<GridCell>& cells, int columns, int rows) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     Color colour = WorldColour(request.frame);
     double cell = (size - 4) / std::max(columns, rows);
     double left = (size - columns * cell) / 2;
@@ -43,7 +43,7 @@ void PaintGridArea(Image&, const PaintRequest&) {
 }
 
 void PaintAdBanner(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     constexpr double kW = 320;
     constexpr double kH = 50;
     Shape card = Placeholder(kW, kH, 5);
@@ -58,7 +58,7 @@ void PaintAdBanner(Image& image, const PaintRequest& request) {
 }
 
 void PaintInterstitialCard(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     constexpr double kW = 360;
     constexpr double kH = 640;
     Shape card = Placeholder(kW, kH, 12);

@@ -120,7 +120,7 @@ void PaintWorldMotif(Canvas& canvas, int world) {
 }  // namespace
 
 void PaintWorldPanel(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     int world = FoldFrame(request.frame, kWorldCount);
     Shape card = WorldCard();
     Rgba face = world == 0 ? Rgba{250, 255, 255, 1} : Opaque(WorldColour(world));
@@ -141,7 +141,7 @@ void PaintWorldPanel(Image& image, const PaintRequest& request) {
 }
 
 void PaintWorldPanelLocked(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     Shape card = WorldCardWithLip().inflated(0.5);
     canvas.fill(card, WithAlpha(Color{236, 242, 244}, 0.62));
     canvas.fill(Intersect(card, Rect(0, kWorldBandTop, kWorldW, 200)),
@@ -151,12 +151,12 @@ void PaintWorldPanelLocked(Image& image, const PaintRequest& request) {
 }
 
 void PaintWorldPanelClicked(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     canvas.fill(WorldCardWithLip().inflated(0.5), WithAlpha(kInk, 0.22));
 }
 
 void PaintLevelPanel(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     int world = FoldFrame(request.frame, kWorldCount);
     Rgba face = Opaque(WorldFace(world));
     Shape card = LevelCard();
@@ -168,18 +168,18 @@ void PaintLevelPanel(Image& image, const PaintRequest& request) {
 }
 
 void PaintLevelPadlock(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     canvas.fill(LevelCardWithLip().inflated(0.5), WithAlpha(Color{240, 246, 248}, 0.5));
     PaintPadlock(canvas, 54, 39, 36, WithAlpha(kWhite, 0.96));
 }
 
 void PaintLevelPanelClicked(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     canvas.fill(LevelCardWithLip().inflated(0.5), WithAlpha(kInk, 0.24));
 }
 
 void PaintLevelSolvedMark(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     int world = FoldFrame(request.frame, kWorldCount);
     Shape disc = Circle(15, 14.5, 12);
     canvas.fillSoft(disc.moved(0, 1.2), WithAlpha(kBlack, 0.22), 1.2);
@@ -192,7 +192,7 @@ void PaintLevelSolvedMark(Image& image, const PaintRequest& request) {
 
 // A soft golden glow around the card, drawn behind it: the next level to play.
 void PaintLevelNextMark(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     Shape card = LevelCardWithLip();
     canvas.fillSoft(card.inflated(3), WithAlpha(kStarGold, 0.9), 3);
     canvas.fill(Subtract(card.inflated(4.5), card.inflated(1)), Opaque(kStarGold));
@@ -200,7 +200,7 @@ void PaintLevelNextMark(Image& image, const PaintRequest& request) {
 
 // A golden pill with "NEW" in the game's tile lettering.
 void PaintWorldNewBadge(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale);
+    Canvas canvas(image, request);
     Shape pill = RoundRect(4, 3, 72, 28, 14);
     canvas.fillSoft(pill.moved(0, 1.5), WithAlpha(kBlack, 0.25), 1.5);
     canvas.fill(pill, Opaque(kStarGold));

@@ -149,7 +149,7 @@ void PaintTitlePlate(Canvas& canvas, const TileTextStyle& style, double t) {
 }  // namespace
 
 void PaintTitle(Image& image, const PaintRequest& request) {
-    Canvas canvas(image, request.scale, request.antialias);
+    Canvas canvas(image, request, request.antialias);
     int frame = FoldFrame(request.frame, kTitleFrames);
     double t = frame / static_cast<double>(kTitleFrames - 1);
     TileTextStyle style = TitleLetters();

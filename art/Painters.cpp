@@ -62,9 +62,12 @@ SpritePainter PainterFor(const std::string& spriteName) {
         return [](Image&, const PaintRequest&) {};
     }
     PaintFunction paint = it->second;
+    // The clear pixels take their painted neighbours' colour once the whole picture is painted.
     return [paint](Image& image, const PaintRequest& request) {
         paint(image, request);
-        BleedIntoTransparent(image);
+        if (request.finishes(image)) {
+            BleedIntoTransparent(image);
+        }
     };
 }
 

@@ -34,6 +34,34 @@ void BM_PaintAllSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintAllSprites)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// The same painted a band of rows at a time, as a browser's page paints them a little in each
+// frame: what the bands cost beyond painting each picture whole (scale 1.625, bands of N rows).
+void BM_PaintAllSpritesInBands(benchmark::State& state) {
+    AssetRegistry assets;
+    RegisterGameArt(assets);
+    constexpr double kScale = 1.625;
+    int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (SpriteId id = 0; id < assets.spriteCount(); ++id) {
+            const SpriteInfo& s = *assets.sprite(id);
+            for (int f = 0; f < s.frameCount; ++f) {
+                Image image(static_cast<int>(std::lround(s.width * kScale)),
+                            static_cast<int>(std::lround(s.height * kScale)));
+                for (int row = 0; row < image.height; row += rows) {
+                    s.paint(image, PaintRequest{f, kScale, true, ImageRows{row, row + rows}});
+                }
+                benchmark::DoNotOptimize(image.rgba.data());
+            }
+        }
+    }
+}
+BENCHMARK(BM_PaintAllSpritesInBands)
+    ->Arg(100000)
+    ->Arg(32)
+    ->Arg(16)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
+
 // The title alone: 40 frames, the largest share.
 void BM_PaintTitle(benchmark::State& state) {
     AssetRegistry assets;

@@ -12,11 +12,21 @@
 namespace tessera {
 
 // Paints one frame of a sprite into `target`, whose size is the sprite's size times `scale`
-// (rounded). `antialias` follows the runtime's vector anti-aliasing switch.
+// (rounded). `antialias` follows the runtime's vector anti-aliasing switch. Only the `rows` asked
+// for are painted: a large picture may be painted a band at a time, top to bottom, each band
+// with the same frame, scale and switch; the bands together give the same pixels as one request
+// for every row.
 struct PaintRequest {
-    int frame = 0;
-    double scale = 1.0;
-    bool antialias = true;
+    PaintRequest(int frame = 0, double scale = 1.0, bool antialias = true, ImageRows rows = {})
+        : frame(frame), scale(scale), antialias(antialias), rows(rows) {}
+
+    int frame;
+    double scale;
+    bool antialias;
+    ImageRows rows;
+
+    // Whether this request paints the picture's last rows (and so, band by band, finishes it).
+    bool finishes(const Image& target) const { return rows.last >= target.height; }
 };
 using SpritePainter = std::function<void(Image& target, const PaintRequest& request)>;
 

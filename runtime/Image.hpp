@@ -1,9 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tessera {
+
+// A band of an image's rows: `first` inclusive, `last` exclusive. By default every row.
+struct ImageRows {
+    int first = 0;
+    int last = std::numeric_limits<int>::max();
+};
 
 // A picture in memory: rows of RGBA pixels, straight (not premultiplied) alpha.
 struct Image {

@@ -63,10 +63,14 @@ Rgba Paint::at(Vec2 p) const {
     return from_;
 }
 
-Canvas::Canvas(Image& target, double scale, bool antialias)
+Canvas::Canvas(Image& target, double scale, bool antialias, ImageRows rows)
     : image_(target),
       scale_(std::isfinite(scale) && scale > 0 ? scale : 0),
-      antialias_(antialias) {}
+      antialias_(antialias),
+      rows_(rows) {}
+
+Canvas::Canvas(Image& target, const PaintRequest& request, bool antialias)
+    : Canvas(target, request.scale, antialias, request.rows) {}
 
 double Canvas::softCoverage(double distance, double softness) const {
     if (softness > 0) {
@@ -115,10 +119,11 @@ void Canvas::forEachCovered(const Shape& shape, double reach, Coverage coverage,
     };
     int x0 = clampTo(std::floor(b.left * scale_), image_.width);
     int x1 = clampTo(std::ceil(b.right * scale_), image_.width);
-    int y0 = clampTo(std::floor(b.top * scale_), image_.height);
-    int y1 = clampTo(std::ceil(b.bottom * scale_), image_.height);
+    int y0 = std::max(clampTo(std::floor(b.top * scale_), image_.height), rows_.first);
+    int y1 = std::min(clampTo(std::ceil(b.bottom * scale_), image_.height), rows_.last);
     // Blocks of pixels wholly inside or outside the shape, judged from the distance at their
-    // centre, are done without asking the shape about every pixel.
+    // centre, are done without asking the shape about every pixel. (Where the blocks start
+    // changes nothing: a pixel judged with its block gets the coverage it would get alone.)
     double blockRadius = kBlock * kHalfDiagonal / scale_;
     for (int by = y0; by < y1; by += kBlock) {
         for (int bx = x0; bx < x1; bx += kBlock) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Assets.hpp"
 #include "runtime/Image.hpp"
 #include "runtime/paint/PaintColor.hpp"
 #include "runtime/paint/PaintShape.hpp"
@@ -29,10 +30,13 @@ class Paint {
 };
 
 // Paints shapes given in sprite units into an image that is the sprite's size times `scale`,
-// blending each over what is there (straight alpha). Nothing is ever written outside the image.
+// blending each over what is there (straight alpha). Nothing is ever written outside the image,
+// nor outside the rows it is given.
 class Canvas {
   public:
-    Canvas(Image& target, double scale, bool antialias = true);
+    Canvas(Image& target, double scale, bool antialias = true, ImageRows rows = {});
+    // A painter's canvas: the request's scale and rows. Anti-aliased unless `antialias` says no.
+    Canvas(Image& target, const PaintRequest& request, bool antialias = true);
 
     double scale() const { return scale_; }
     bool antialias() const { return antialias_; }
@@ -62,6 +66,7 @@ class Canvas {
     Image& image_;
     double scale_;
     bool antialias_;
+    ImageRows rows_;
 };
 
 }  // namespace tessera

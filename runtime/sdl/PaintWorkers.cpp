@@ -1,12 +1,22 @@
 #include "runtime/sdl/PaintWorkers.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace tessera {
+
+namespace {
+
+PaintedFrame Whole(PaintWorkers::Job& job) {
+    std::optional<PaintedFrame> frame = job(std::numeric_limits<double>::infinity());
+    return frame ? std::move(*frame) : PaintedFrame{};
+}
+
+}  // namespace
 
 PaintWorkers::PaintWorkers(int threads, std::size_t heldBytes) : heldBytes_(heldBytes) {
 #if defined(__GLIBC__)
@@ -60,7 +70,7 @@ std::optional<PaintedFrame> PaintWorkers::claim(const Key& key) {
         entries_.erase(it);
         std::erase(queue_, key);
         lock.unlock();
-        return job();
+        return Whole(job);
     }
     finished_.wait(lock, [&] { return it->second.state == State::Finished; });
     PaintedFrame frame = std::move(it->second.frame);
@@ -75,7 +85,7 @@ void PaintWorkers::release(const PaintedFrame& frame) {
     wake_.notify_all();
 }
 
-bool PaintWorkers::takeFinished(Key* key, PaintedFrame* frame) {
+bool PaintWorkers::takeFinished(Key* key, PaintedFrame* frame, double) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (done_.empty()) {
         return false;
@@ -107,7 +117,7 @@ void PaintWorkers::work() {
         entry.state = State::Running;
         Job job = std::move(entry.job);
         lock.unlock();
-        PaintedFrame frame = job();
+        PaintedFrame frame = Whole(job);
         lock.lock();
         held_ += frame.bytes();
         entry.frame = std::move(frame);

@@ -21,7 +21,9 @@ namespace tessera {
 class PaintWorkers {
   public:
     using Key = std::tuple<SpriteId, int, int, bool>;  // sprite, frame, scale key, anti-aliasing
-    using Job = std::function<PaintedFrame()>;
+    // Paints for about the seconds given (all of the frame when they are infinite): the frame
+    // once it is painted, nothing while some of it is left for the next call.
+    using Job = std::function<std::optional<PaintedFrame>(double seconds)>;
 
     // Finished frames waiting to be taken hold at most about `heldBytes` of pixels: past that
     // the workers wait, so that painting ahead never holds much more than the textures made.
@@ -35,8 +37,10 @@ class PaintWorkers {
     void request(const Key& key, Job job);
     // The frame of a key that was requested and not yet taken; nothing otherwise.
     std::optional<PaintedFrame> claim(const Key& key);
-    // Takes one finished frame, oldest first; false when none is finished.
-    bool takeFinished(Key* key, PaintedFrame* frame);
+    // Takes one finished frame, oldest first; false when none is finished. Where the frames are
+    // painted by the thread that takes them (a browser's page), this paints the oldest for
+    // about `seconds`, and it is finished when its last rows are.
+    bool takeFinished(Key* key, PaintedFrame* frame, double seconds);
     // Frames requested and not yet taken.
     std::size_t outstanding() const;
 

@@ -1,7 +1,9 @@
-// In a browser the game has one thread: the frames asked for are painted on it, one each time
-// a finished frame is taken, so that the window's budget for taking them each frame spreads the
-// painting over frames.
+// In a browser the game has one thread: the frames asked for are painted on it while the window
+// takes finished frames, a band of rows at a time within the window's budget for taking them, so
+// that neither many sprites nor one large one hold up a frame of the game.
 #include "runtime/sdl/PaintWorkers.hpp"
+
+#include <limits>
 
 // The workers' threads, locks and their list of finished frames have no use with one thread.
 #pragma clang diagnostic ignored "-Wunused-private-field"
@@ -22,6 +24,7 @@ void PaintWorkers::request(const Key& key, Job job) {
     }
 }
 
+// A frame needed at once: whatever is left of it is painted now.
 std::optional<PaintedFrame> PaintWorkers::claim(const Key& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
@@ -30,19 +33,26 @@ std::optional<PaintedFrame> PaintWorkers::claim(const Key& key) {
     Job job = std::move(it->second.job);
     entries_.erase(it);
     std::erase(queue_, key);
-    return job();
+    std::optional<PaintedFrame> frame = job(std::numeric_limits<double>::infinity());
+    if (!frame) {
+        frame.emplace();
+    }
+    return frame;
 }
 
-bool PaintWorkers::takeFinished(Key* key, PaintedFrame* frame) {
+bool PaintWorkers::takeFinished(Key* key, PaintedFrame* frame, double seconds) {
     if (queue_.empty()) {
         return false;
     }
+    auto it = entries_.find(queue_.front());
+    std::optional<PaintedFrame> painted = it->second.job(seconds);
+    if (!painted) {
+        return false;  // the rest of it in the next frame
+    }
     *key = queue_.front();
     queue_.pop_front();
-    auto it = entries_.find(*key);
-    Job job = std::move(it->second.job);
     entries_.erase(it);
-    *frame = job();
+    *frame = std::move(*painted);
     return true;
 }
 

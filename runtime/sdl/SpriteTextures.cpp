@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "runtime/Image.hpp"
@@ -37,29 +38,100 @@ std::size_t PaintedFrame::bytes() const {
 
 PaintedFrame PaintedFrame::Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
                                  const TextureFormats& formats, const PiecePlan* plan) {
-    PaintedFrame out;
-    int w = std::clamp(static_cast<int>(std::lround(info.width * scale)), 1, kMaxTextureSide);
-    int h = std::clamp(static_cast<int>(std::lround(info.height * scale)), 1, kMaxTextureSide);
-    auto img = std::make_shared<Image>(w, h);
-    if (info.paint) {
-        info.paint(*img, PaintRequest{frame, scale, antialias});
+    FramePainting painting(info, frame, scale, antialias, formats,
+                           plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
+    return painting.finish();
+}
+
+FramePainting::FramePainting(SpriteInfo info, int frame, double scale, bool antialias,
+                             const TextureFormats& formats, std::optional<PiecePlan> plan)
+    : info_(std::move(info)),
+      frame_(frame),
+      scale_(scale),
+      antialias_(antialias),
+      formats_(formats),
+      plan_(std::move(plan)),
+      width_(std::clamp(static_cast<int>(std::lround(info_.width * scale)), 1, kMaxTextureSide)),
+      height_(std::clamp(static_cast<int>(std::lround(info_.height * scale)), 1, kMaxTextureSide)) {
+}
+
+bool FramePainting::done() const {
+    return resized_ || nextRow_ >= height_;
+}
+
+void FramePainting::paintRows(int last) {
+    int w = width_;
+    int h = height_;
+    if (image_ == nullptr) {
+        image_ = std::make_shared<Image>(w, h);  // made when painting starts, not when asked for
     }
-    if (img->width != w || img->height != h ||
-        img->rgba.size() != static_cast<std::size_t>(w) * h * 4) {
+    if (info_.paint) {
+        info_.paint(*image_, PaintRequest{frame_, scale_, antialias_, ImageRows{nextRow_, last}});
+    }
+    nextRow_ = last;
+    if (image_->width != w || image_->height != h ||
+        image_->rgba.size() != static_cast<std::size_t>(w) * h * 4) {
+        resized_ = true;
+    }
+}
+
+bool FramePainting::paintFor(double seconds) {
+    if (!std::isfinite(seconds)) {
+        if (!done()) {
+            paintRows(height_);
+        }
+        return true;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point t) {
+        return std::chrono::duration<double>(Clock::now() - t).count();
+    };
+    auto start = Clock::now();
+    while (!done()) {
+        // As many rows as fit in the time left at the pace of the rows painted so far, and at
+        // most twice the band before: a picture's clear top rows say little of the rest.
+        double left = seconds - since(start);
+        int rows = kFewestBandRows;
+        if (paintedRows_ > 0 && left > 0) {
+            double perRow = paintingSeconds_ / paintedRows_;
+            double most = std::min(kMostBandRows, 2 * lastBandRows_);
+            rows = static_cast<int>(std::clamp(left / std::max(perRow, 1e-9),
+                                               static_cast<double>(kFewestBandRows), most));
+        }
+        int first = nextRow_;
+        auto bandStart = Clock::now();
+        paintRows(std::min(first + rows, height_));
+        paintingSeconds_ += since(bandStart);
+        paintedRows_ += nextRow_ - first;
+        lastBandRows_ = rows;
+        if (since(start) >= seconds) {
+            break;
+        }
+    }
+    return done();
+}
+
+PaintedFrame FramePainting::finish() {
+    paintFor(std::numeric_limits<double>::infinity());
+    PaintedFrame out;
+    if (resized_) {
         return out;  // a painter that changed the picture's size paints nothing
     }
+    int w = width_;
+    int h = height_;
+    std::shared_ptr<Image> img = std::move(image_);
     out.width = w;
     out.height = h;
-    out.scale = static_cast<double>(w) / info.width;
-    out.part = info.nineSlice > 0 ? SDL_Rect{0, 0, w, h} : OpaquePart(*img);
+    out.scale = static_cast<double>(w) / info_.width;
+    out.part = info_.nineSlice > 0 ? SDL_Rect{0, 0, w, h} : OpaquePart(*img);
     out.opaque = out.part.w > 0 && FullyOpaque(*img, out.part);
-    if (plan != nullptr && !out.opaque && out.part.w * out.part.h >= kCutPartArea) {
+    if (plan_ && !out.opaque && out.part.w * out.part.h >= kCutPartArea) {
         out.cut = true;
-        out.pieces = CutPicture(*img, out.part, *plan);
-    } else if (info.nineSlice > 0) {
+        out.pieces = CutPicture(*img, out.part, *plan_);
+    } else if (info_.nineSlice > 0) {
         out.image = std::move(img);
     } else if (out.part.w > 0) {
-        out.format = out.opaque ? formats.opaque : formats.alpha;
+        out.format = out.opaque ? formats_.opaque : formats_.alpha;
         std::vector<Uint32> pixels;
         if (PackPixels(*img, out.part, out.format, &pixels)) {
             out.pixels = PixelRuns(pixels);
@@ -211,13 +283,18 @@ void SpriteTextures::request(SpriteId sprite, int frame, double scale, bool anti
         get(sprite, frame, scale, antialias);
         return;
     }
-    // The job holds copies of all it reads: the sprite's description and how to cut it.
+    // The job holds copies of all it reads: the sprite's description, the texture formats and
+    // how to cut it.
     const PiecePlan* plan = planFor(*info);
-    std::optional<PiecePlan> cut = plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt;
+    auto painting = std::make_shared<FramePainting>(
+        *info, key.frame, KeyScale(key.scaleKey), key.antialias, formats_,
+        plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
     workers_->request(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias},
-                      [sprite = *info, key, cut, formats = formats_] {
-                          return PaintedFrame::Paint(sprite, key.frame, KeyScale(key.scaleKey),
-                                                     key.antialias, formats, cut ? &*cut : nullptr);
+                      [painting](double seconds) -> std::optional<PaintedFrame> {
+                          if (!painting->paintFor(seconds)) {
+                              return std::nullopt;
+                          }
+                          return painting->finish();
                       });
 }
 
@@ -228,7 +305,12 @@ void SpriteTextures::adoptPainted(double seconds) {
     auto start = std::chrono::steady_clock::now();
     PaintWorkers::Key done;
     PaintedFrame painted;
-    while (workers_->takeFinished(&done, &painted)) {
+    for (;;) {
+        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        double left = seconds - spent.count();
+        if (left <= 0 || !workers_->takeFinished(&done, &painted, left)) {
+            return;
+        }
         auto [sprite, frame, scaleKey, antialias] = done;
         Key key{sprite, frame, scaleKey, antialias};
         const SpriteInfo* info = assets_.sprite(sprite);
@@ -237,10 +319,6 @@ void SpriteTextures::adoptPainted(double seconds) {
                                                         scaleKey) != recentScales_.end();
         if (info != nullptr && drawn && textures_.count(key) == 0) {
             textures_.emplace(key, upload(*info, scaleKey, std::move(painted)));
-        }
-        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        if (spent.count() >= seconds) {
-            return;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "runtime/Assets.hpp"
@@ -46,6 +47,47 @@ struct PaintedFrame {
     // plan, a picture large enough is cut.
     static PaintedFrame Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
                               const TextureFormats& formats, const PiecePlan* plan = nullptr);
+};
+
+// A sprite frame painted a band of rows at a time, so that a large picture can be painted a
+// little in each of several frames of the game. The bands give the same pixels as painting the
+// picture whole. It holds copies of all it reads.
+class FramePainting {
+  public:
+    FramePainting(SpriteInfo info, int frame, double scale, bool antialias,
+                  const TextureFormats& formats, std::optional<PiecePlan> plan);
+
+    // Paints bands for about `seconds`: one band at least, and every row left, in one request,
+    // when `seconds` is infinite. Bands are as many rows as the time left allows at the pace of
+    // the rows before, at most twice the band before, within the limits below. True once the
+    // picture is painted.
+    bool paintFor(double seconds);
+    bool done() const;
+    // The painted frame, as PaintedFrame::Paint gives it; every row left is painted first. The
+    // last call.
+    PaintedFrame finish();
+
+    // Rows a band has: the first band, and every band when no time is left, the fewest.
+    static constexpr int kFewestBandRows = 8;
+    static constexpr int kMostBandRows = 64;
+
+  private:
+    void paintRows(int last);
+
+    SpriteInfo info_;
+    int frame_;
+    double scale_;
+    bool antialias_;
+    TextureFormats formats_;
+    std::optional<PiecePlan> plan_;
+    int width_;
+    int height_;
+    std::shared_ptr<Image> image_;
+    int nextRow_ = 0;
+    int paintedRows_ = 0;
+    int lastBandRows_ = 0;
+    double paintingSeconds_ = 0;
+    bool resized_ = false;  // a painter changed the picture's size: it paints nothing
 };
 
 // Sprite frames painted by their painters at the output scale, one picture per sprite, frame,
@@ -97,7 +139,8 @@ class SpriteTextures {
     // Asks for a frame ahead of its first use: painted by a worker when there are workers, at
     // once otherwise.
     void request(SpriteId sprite, int frame, double scale, bool antialias);
-    // Makes textures of the frames that workers finished, for about `seconds` at most.
+    // Makes textures of the frames that workers finished, for about `seconds` at most (where the
+    // frames are painted on this thread, painting them is part of that time).
     void adoptPainted(double seconds);
     // Frames asked for whose textures are not made yet.
     std::size_t waiting() const;

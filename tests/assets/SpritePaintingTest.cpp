@@ -37,6 +37,26 @@ int VisiblePixels(const Image& image) {
     return n;
 }
 
+// A picture painted a band of rows at a time, top to bottom, is the picture painted whole: the
+// band edges (7 rows, across the canvas's 8-pixel blocks) leave no mark, and the clear pixels'
+// colours are bled once, after the last band.
+TEST_F(ArtFixture, PaintingInBandsGivesTheWholePicture) {
+    for (SpriteId id = 0; id < assets.spriteCount(); ++id) {
+        const SpriteInfo& s = *assets.sprite(id);
+        for (double scale : {1.0, 1.625}) {
+            for (int f : {0, s.frameCount - 1}) {
+                Image whole = Paint(s, f, scale);
+                Image bands(whole.width, whole.height);
+                for (int row = 0; row < bands.height; row += 7) {
+                    s.paint(bands, PaintRequest{f, scale, true, ImageRows{row, row + 7}});
+                }
+                ASSERT_TRUE(bands.rgba == whole.rgba)
+                    << s.name << " frame " << f << " scale " << scale;
+            }
+        }
+    }
+}
+
 TEST_F(ArtFixture, EveryFramePaintsInsideItsImageAtEveryScale) {
     for (SpriteId id = 0; id < assets.spriteCount(); ++id) {
         const SpriteInfo& s = *assets.sprite(id);

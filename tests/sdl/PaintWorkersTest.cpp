@@ -28,7 +28,7 @@ void HoldTheWorkerOnFrameOne(PaintWorkers& workers, std::promise<void>& gate,
                              std::atomic<int>& painted) {
     auto started = std::make_shared<std::promise<void>>();
     std::shared_future<void> open = gate.get_future().share();
-    workers.request(KeyOf(1), [&painted, started, open] {
+    workers.request(KeyOf(1), [&painted, started, open](double) {
         started->set_value();
         open.wait();
         ++painted;
@@ -53,11 +53,11 @@ TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
     std::atomic<int> painted{0};
     std::promise<void> gate;
     HoldTheWorkerOnFrameOne(workers, gate, painted);
-    workers.request(KeyOf(2), [&] {
+    workers.request(KeyOf(2), [&](double) {
         ++painted;
         return Frame(2);
     });
-    workers.request(KeyOf(2), [&] {
+    workers.request(KeyOf(2), [&](double) {
         ADD_FAILURE() << "a frame already asked for is not painted again";
         return Frame(0);
     });
@@ -75,7 +75,7 @@ TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
     EXPECT_FALSE(workers.claim(KeyOf(9)).has_value()) << "never asked for";
 
     for (int sprite = 3; sprite <= 6; ++sprite) {
-        workers.request(KeyOf(sprite), [&painted, sprite] {
+        workers.request(KeyOf(sprite), [&painted, sprite](double) {
             ++painted;
             return Frame(sprite);
         });
@@ -85,7 +85,7 @@ TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
     PaintWorkers::Key key;
     PaintedFrame frame;
     while (taken.size() < 4 && std::chrono::steady_clock::now() < deadline) {
-        if (workers.takeFinished(&key, &frame)) {
+        if (workers.takeFinished(&key, &frame, 0.01)) {
             EXPECT_EQ(std::get<0>(key), frame.width);
             taken.push_back(frame.width);
         } else {
@@ -102,7 +102,7 @@ TEST(PaintWorkersTest, EveryFrameAskedForComesBackOnce) {
 TEST(PaintWorkersTest, FinishedFramesNotTakenHoldBackTheWorkers) {
     PaintWorkers workers(1, 1000);
     std::promise<void> finished;
-    workers.request(KeyOf(1), [&finished] {
+    workers.request(KeyOf(1), [&finished](double) {
         PaintedFrame f = Frame(1);
         std::vector<Uint32> noise(1000);
         for (std::size_t i = 0; i < noise.size(); ++i) {
@@ -113,7 +113,7 @@ TEST(PaintWorkersTest, FinishedFramesNotTakenHoldBackTheWorkers) {
         return f;
     });
     auto ranOn = std::make_shared<std::thread::id>();
-    workers.request(KeyOf(2), [ranOn] {
+    workers.request(KeyOf(2), [ranOn](double) {
         *ranOn = std::this_thread::get_id();
         return Frame(2);
     });
@@ -124,14 +124,15 @@ TEST(PaintWorkersTest, FinishedFramesNotTakenHoldBackTheWorkers) {
 
     PaintWorkers::Key key;
     PaintedFrame frame;
-    ASSERT_TRUE(workers.takeFinished(&key, &frame));
+    ASSERT_TRUE(workers.takeFinished(&key, &frame, 0.01));
     EXPECT_EQ(frame.width, 1);
-    workers.request(KeyOf(3), [ranOn] {
+    workers.request(KeyOf(3), [ranOn](double) {
         *ranOn = std::this_thread::get_id();
         return Frame(3);
     });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!workers.takeFinished(&key, &frame) && std::chrono::steady_clock::now() < deadline) {
+    while (!workers.takeFinished(&key, &frame, 0.01) &&
+           std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }
     EXPECT_EQ(frame.width, 3);
@@ -147,7 +148,7 @@ TEST(PaintWorkersTest, StoppingLeavesQueuedFramesUnpainted) {
         PaintWorkers workers(1);
         HoldTheWorkerOnFrameOne(workers, gate, painted);
         for (int sprite = 2; sprite < 50; ++sprite) {
-            workers.request(KeyOf(sprite), [&painted] {
+            workers.request(KeyOf(sprite), [&painted](double) {
                 ++painted;
                 return Frame(0);
             });

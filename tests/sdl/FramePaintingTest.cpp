@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "runtime/sdl/SpriteTextures.hpp"
+
+namespace tessera {
+namespace {
+
+constexpr double kAll = std::numeric_limits<double>::infinity();
+const TextureFormats kFormats{SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888};
+
+// A 10 x 100 sprite whose painter notes the rows it is asked for and paints each row's number.
+struct BandSprite {
+    std::vector<ImageRows> asked;
+    SpriteInfo info;
+
+    BandSprite() {
+        info.name = "bands";
+        info.width = 10;
+        info.height = 100;
+        info.paint = [this](Image& image, const PaintRequest& request) {
+            asked.push_back(request.rows);
+            for (int y = request.rows.first; y < std::min(request.rows.last, image.height); ++y) {
+                for (int x = 0; x < image.width; ++x) {
+                    std::uint8_t* px = image.pixel(x, y);
+                    px[0] = static_cast<std::uint8_t>(y);
+                    px[3] = 255;
+                }
+            }
+        };
+    }
+};
+
+// Painting a little at a time: the fewest rows each call when no time is left, in order, until
+// every row is painted; the frame is the one painted whole.
+TEST(FramePaintingTest, PaintsBandByBandIntoTheWholeFrame) {
+    BandSprite sprite;
+    FramePainting painting(sprite.info, 0, 2.0, true, kFormats, std::nullopt);  // 200 rows
+    int calls = 0;
+    while (!painting.paintFor(0)) {
+        ++calls;
+        ASSERT_EQ(sprite.asked.size(), static_cast<std::size_t>(calls));
+    }
+    ASSERT_EQ(sprite.asked.size(), 25u);  // 200 rows in bands of 8
+    for (std::size_t i = 0; i < sprite.asked.size(); ++i) {
+        EXPECT_EQ(sprite.asked[i].first, static_cast<int>(i) * FramePainting::kFewestBandRows);
+        EXPECT_EQ(sprite.asked[i].last,
+                  std::min(200, static_cast<int>(i + 1) * FramePainting::kFewestBandRows));
+    }
+    PaintedFrame banded = painting.finish();
+    EXPECT_EQ(sprite.asked.size(), 25u) << "nothing is painted twice";
+
+    BandSprite again;
+    PaintedFrame whole = PaintedFrame::Paint(again.info, 0, 2.0, true, kFormats);
+    ASSERT_EQ(again.asked.size(), 1u) << "painted whole in one request";
+    EXPECT_EQ(again.asked[0].first, 0);
+    EXPECT_EQ(again.asked[0].last, 200);
+    ASSERT_TRUE(banded.painted());
+    EXPECT_TRUE(banded.pixels.unpacked() == whole.pixels.unpacked());
+    EXPECT_EQ(banded.pixels.count(), 20u * 200u);
+    EXPECT_EQ(banded.width, 20);
+    EXPECT_EQ(banded.height, 200);
+    EXPECT_TRUE(banded.opaque);
+}
+
+// Once some bands are painted, the rest can be asked for at once (a frame needed now).
+TEST(FramePaintingTest, TheRestAtOnce) {
+    BandSprite sprite;
+    FramePainting painting(sprite.info, 0, 1.0, true, kFormats, std::nullopt);
+    EXPECT_FALSE(painting.paintFor(0));
+    EXPECT_TRUE(painting.paintFor(kAll));
+    ASSERT_EQ(sprite.asked.size(), 2u);
+    EXPECT_EQ(sprite.asked[1].first, FramePainting::kFewestBandRows);
+    EXPECT_EQ(sprite.asked[1].last, 100);
+    PaintedFrame frame = painting.finish();
+    ASSERT_EQ(frame.pixels.count(), 10u * 100u);
+    EXPECT_EQ(frame.pixels.unpacked()[99 * 10 + 3], 0xFF000000u | 99u) << "the last row, red 99";
+}
+
+// With time to spare, a call paints on, in larger bands, until the time is up or it is done.
+TEST(FramePaintingTest, PaintsOnWhileTimeIsLeft) {
+    BandSprite sprite;
+    FramePainting painting(sprite.info, 0, 20.0, true, kFormats, std::nullopt);  // 2000 rows
+    EXPECT_TRUE(painting.paintFor(60));
+    ASSERT_GE(sprite.asked.size(), 2u);
+    EXPECT_LT(sprite.asked.size(), 2000u / FramePainting::kFewestBandRows);
+    int next = 0;
+    for (const ImageRows& rows : sprite.asked) {
+        EXPECT_EQ(rows.first, next);
+        EXPECT_LE(rows.last - rows.first, FramePainting::kMostBandRows);
+        next = rows.last;
+    }
+    EXPECT_EQ(next, 2000);
+}
+
+// A painter that changes the picture's size paints nothing, however it is painted.
+TEST(FramePaintingTest, APainterThatResizesPaintsNothing) {
+    SpriteInfo info;
+    info.name = "grows";
+    info.width = 10;
+    info.height = 100;
+    info.paint = [](Image& image, const PaintRequest&) { image = Image(5, 5); };
+    FramePainting painting(info, 0, 1.0, true, kFormats, std::nullopt);
+    EXPECT_TRUE(painting.paintFor(0)) << "nothing more to paint";
+    EXPECT_FALSE(painting.finish().painted());
+    EXPECT_EQ(PaintedFrame::Paint(info, 0, 1.0, true, kFormats).painted(), false);
+}
+
+}  // namespace
+}  // namespace tessera

@@ -14,7 +14,8 @@ site=$("$root/scripts/web-build.sh" "$folder" "$@")
 echo "-- the number-text table on the web build's C++ library (Node.js)"
 node "$folder/game/web/tessera_web_tests.js" --gtest_brief=1
 
+# Each file runs in a Node.js of its own, side by side, with a Chromium of its own.
 echo "-- the browser tests (Chromium)"
 TESSERA_WEB_SITE="$site" TESSERA_WEB_SHOTS="$folder/shots" \
-    node --test --test-reporter=spec "$root/tests/web/web.test.mjs"
+    node --test --test-reporter=spec "$root"/tests/web/*.test.mjs
 echo "Screenshots of the browser tests: $folder/shots"

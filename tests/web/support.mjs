@@ -16,6 +16,12 @@ export const shots = process.env.TESSERA_WEB_SHOTS || path.join(root, 'build-web
 // Tiles are 40 view pixels; a held block is drawn this far above the pointer's tile.
 const kTile = 40;
 
+// The pages the tests play on: a phone's (touch, two device pixels a page pixel) and a desktop's.
+export const phone = {
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+};
+export const desktop = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
+
 // Serves the site on 127.0.0.1 with the project's own server; resolves to its address.
 export async function startServer(folder = site) {
   if (!fs.existsSync(path.join(folder, 'index.html'))) {
@@ -138,10 +144,17 @@ export class Game {
              y: canvas.top + (offsetY + portY * scale) / ratio };
   }
 
-  async tap(x, y, { touch = false } = {}) {
+  // A tap; with `hold`, a mouse press held across two of the game's frames, as a finger's is, so
+  // that the game sees the press in one frame and the release in a later one.
+  async tap(x, y, { touch = false, hold = false } = {}) {
     const p = await this.toPage(x, y);
     if (touch) {
       await this.page.touchscreen.tap(p.x, p.y);
+    } else if (hold) {
+      await this.page.mouse.move(p.x, p.y);
+      await this.page.mouse.down();
+      await this.frames();
+      await this.page.mouse.up();
     } else {
       await this.page.mouse.click(p.x, p.y);
     }
@@ -233,4 +246,37 @@ export function solveLevel(state) {
   };
   if (!place(0)) throw new Error('the level on screen has no solution');
   return places;
+}
+
+export function entity(state, type, check = () => true) {
+  return state.entities.find((e) => e.type === type && check(e));
+}
+
+export async function pressPlay(game, options) {
+  const play = await game.waitForEntity('ButtonPlay', (e) => e.alpha >= 1);
+  await game.tap(play.x, play.y, options);
+  await game.waitForScreen('world_selection');
+}
+
+// Panels hang from the middle of their top edge; a finger lands a little below it.
+export async function openLevel(game, world, level, options) {
+  const panel = await game.waitForEntity('WorldPanel', (e) => e.fields.worldId === world);
+  await game.tap(panel.x, panel.y + 40, options);
+  await game.waitForScreen('level_selection');
+  const levelPanel = await game.waitForEntity('LevelPanel', (e) => e.fields.levelId === level);
+  await game.tap(levelPanel.x, levelPanel.y + 40, options);
+  return game.waitFor('the level to take input', (s) =>
+    s.screen === 'game' && s.globals.state.steeringEnabled === 1 && s);
+}
+
+// Drags every block of the level on screen to its place in the silhouette, each once it is seen
+// lying there, released.
+export async function solveOnScreen(game, state, options = () => ({})) {
+  for (const [i, { block, column, row }] of solveLevel(state).entries()) {
+    await game.dragBlock(state, block, column, row, options(i));
+    await game.waitFor(`block ${i} on the silhouette`, (s) => {
+      const b = entity(s, 'Block', (e) => e.id === block.id);
+      return b && b.fields.tilePosX === column && b.fields.tilePosY === row && !b.fields.isSelected && b;
+    });
+  }
 }

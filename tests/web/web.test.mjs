@@ -4,10 +4,9 @@
 import assert from 'node:assert/strict';
 import zlib from 'node:zlib';
 import { after, before, describe, it } from 'node:test';
-import { Game, launchBrowser, solveLevel, startServer } from './support.mjs';
-
-const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
-const desktop = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
+import {
+  Game, desktop, entity, launchBrowser, openLevel, phone, pressPlay, solveLevel, startServer,
+} from './support.mjs';
 
 let server;
 let browser;
@@ -19,27 +18,6 @@ after(async () => {
   await browser?.close();
   await server?.stop();
 });
-
-function entity(state, type, check = () => true) {
-  return state.entities.find((e) => e.type === type && check(e));
-}
-
-async function pressPlay(game, options) {
-  const play = await game.waitForEntity('ButtonPlay', (e) => e.alpha >= 1);
-  await game.tap(play.x, play.y, options);
-  await game.waitForScreen('world_selection');
-}
-
-// Panels hang from the middle of their top edge; a finger lands a little below it.
-async function openLevel(game, world, level, options) {
-  const panel = await game.waitForEntity('WorldPanel', (e) => e.fields.worldId === world);
-  await game.tap(panel.x, panel.y + 40, options);
-  await game.waitForScreen('level_selection');
-  const levelPanel = await game.waitForEntity('LevelPanel', (e) => e.fields.levelId === level);
-  await game.tap(levelPanel.x, levelPanel.y + 40, options);
-  return game.waitFor('the level to take input', (s) =>
-    s.screen === 'game' && s.globals.state.steeringEnabled === 1 && s);
-}
 
 describe('a first visit on a phone-sized page', () => {
   let context;
@@ -131,6 +109,28 @@ describe('a desktop-sized page', () => {
       return [c.width, c.height, window.innerWidth, window.innerHeight];
     });
     assert.deepEqual(sharp, [1280, 800, 1280, 800], 'one canvas pixel per device pixel');
+  });
+});
+
+describe('the back key in a browser', () => {
+  let context;
+  after(() => context?.close());
+
+  it('the browser\'s back and Escape go from the world list back to the main menu', async () => {
+    context = await browser.newContext(desktop);
+    const game = await Game.open(context, server.url);
+    await pressPlay(game, {});
+    await game.page.goBack();
+    await game.waitForScreen('main_menu');
+    assert.equal(new URL(game.page.url()).pathname, '/', 'the page stays');
+    await pressPlay(game, {});
+    await game.page.keyboard.down('Escape');
+    await game.frames();
+    await game.page.keyboard.up('Escape');
+    await game.waitForScreen('main_menu');
+    await pressPlay(game, {});
+    await game.page.goBack();  // the page keeps an entry for the next back too
+    await game.waitForScreen('main_menu');
   });
 });
 

@@ -151,6 +151,9 @@ void SdlWindowBackend::attach(Runtime& rt) {
     // The sprites preloaded while the loading screen shows are painted off the frame.
     if (int threads = SpritePaintingThreads(); threads > 0) {
         canvas_->paintInBackground(threads);
+        if (SpritesDrawnOncePainted()) {
+            canvas_->sprites().drawOncePainted();
+        }
     }
     if (software_) {
         canvas_->setPixelMover([this](const FrameShift& shift) {
@@ -348,7 +351,7 @@ void SdlWindowBackend::mapPointer(const Runtime& rt, double wx, double wy, doubl
 
 FrameInput SdlWindowBackend::poll(const Runtime& rt) {
     urls_.reap(log_);
-    if (!soundTried_ && rt_ != nullptr) {
+    if (!soundTried_ && rt_ != nullptr && SoundsReadyToOpen(rt_->assets())) {
         soundTried_ = true;
         sound_ = std::make_unique<SoundPlayer>(rt_->assets(), *log_);
     }

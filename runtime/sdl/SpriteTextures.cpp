@@ -256,8 +256,16 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
     }
     std::optional<PaintedFrame> claimed;
     if (workers_ != nullptr) {
+        if (waitedFor_.count(key) > 0) {
+            return {};  // still being painted, a little a frame
+        }
         claimed =
             workers_->claim(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias});
+        if (!claimed && drawOncePainted_) {
+            request(sprite, frame, scale, antialias);
+            waitedFor_.insert(key);
+            return {};
+        }
     }
     Texture tex = upload(*info, key.scaleKey,
                          claimed ? std::move(*claimed)
@@ -314,6 +322,7 @@ void SpriteTextures::adoptPainted(double seconds) {
         auto [sprite, frame, scaleKey, antialias] = done;
         Key key{sprite, frame, scaleKey, antialias};
         const SpriteInfo* info = assets_.sprite(sprite);
+        waitedFor_.erase(key);
         // A frame of a scale no longer drawn (the window was resized meanwhile) is dropped.
         bool drawn = recentScales_.empty() || std::find(recentScales_.begin(), recentScales_.end(),
                                                         scaleKey) != recentScales_.end();

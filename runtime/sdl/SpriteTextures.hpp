@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "runtime/Assets.hpp"
 #include "runtime/Image.hpp"
@@ -136,6 +137,10 @@ class SpriteTextures {
     Texture get(SpriteId sprite, int frame, double scale, bool antialias);
     // From now on, frames asked for ahead of their use are painted on this many worker threads.
     void paintInBackground(int threads);
+    // From now on (with workers), a frame drawn that nobody asked for ahead is asked for then,
+    // and drawn once painted, in a later frame, instead of being painted at once: on one thread
+    // painting a large picture at once would hold up the whole frame.
+    void drawOncePainted() { drawOncePainted_ = true; }
     // Asks for a frame ahead of its first use: painted by a worker when there are workers, at
     // once otherwise.
     void request(SpriteId sprite, int frame, double scale, bool antialias);
@@ -183,6 +188,8 @@ class SpriteTextures {
     TextureFormats formats_;
     std::unordered_map<Key, Texture, KeyHash> textures_;
     bool cuts_ = false;  // pictures are cut for this renderer's formats
+    bool drawOncePainted_ = false;
+    std::unordered_set<Key, KeyHash> waitedFor_;  // drawn, and waiting for their painting
     PiecePlan plan_;
     PiecePlan sharedPlan_;
     std::map<int, std::unique_ptr<PieceStore>> pieceStores_;  // by scale

@@ -19,4 +19,12 @@ int SpritePaintingThreads() {
     return PaintWorkers::DefaultThreads();
 }
 
+bool SpritesDrawnOncePainted() {
+    return false;
+}
+
+bool SoundsReadyToOpen(const AssetRegistry&) {
+    return true;
+}
+
 }  // namespace tessera

@@ -2,6 +2,8 @@
 
 namespace tessera {
 
+class AssetRegistry;
+
 // What the platform decides about the window rather than the game: a desktop, or a page in a
 // browser (the web build has its own answers).
 
@@ -16,5 +18,15 @@ bool WindowSizeFollowsPlatform();
 // drawn. (A page has no threads to spare: its one "worker" is the game's thread, painting a
 // few sprites a frame.)
 int SpritePaintingThreads();
+
+// True when a sprite drawn before anyone asked for it is painted a little a frame and drawn once
+// painted, rather than painted at once (a page: its one thread would stop for the whole picture,
+// the loading screen's logo in the game's very first frame).
+bool SpritesDrawnOncePainted();
+
+// Asked once a frame until it says yes: whether the sound device may open now. A page first
+// makes the sounds, one a frame (all at once would hold up its first frame; no sound is heard
+// before the player's first tap anyway); a desktop opens it at once.
+bool SoundsReadyToOpen(const AssetRegistry& assets);
 
 }  // namespace tessera

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "runtime/sdl/SpriteTextures.hpp"
+
+namespace tessera {
+namespace {
+
+// Textures on a software renderer, painted by one worker thread.
+struct Textures {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    AssetRegistry assets;
+    TextureIds ids;
+    SpriteId sprite = kNoSprite;
+    int painted = 0;
+    std::unique_ptr<SpriteTextures> textures;
+
+    Textures() {
+        SpriteInfo info;
+        info.name = "square";
+        info.width = 32;
+        info.height = 32;
+        info.paint = [this](Image& image, const PaintRequest& request) {
+            ++painted;
+            for (int y = request.rows.first; y < std::min(request.rows.last, image.height); ++y) {
+                for (int x = 0; x < image.width; ++x) {
+                    image.pixel(x, y)[3] = 255;
+                }
+            }
+        };
+        sprite = assets.addSprite(info);
+        if (renderer != nullptr) {
+            textures = std::make_unique<SpriteTextures>(
+                renderer, assets, ids,
+                TextureFormats{SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888});
+        }
+    }
+    ~Textures() {
+        textures.reset();
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+    }
+};
+
+// Where a frame drawn before anyone asked for it waits for its painting, the draws that want it
+// get nothing until the painting is taken; it is painted once. Without that, it is painted at
+// once.
+TEST(SpriteTexturesTest, AFrameNobodyAskedForIsDrawnOncePainted) {
+    for (bool waits : {false, true}) {
+        SCOPED_TRACE(waits ? "drawn once painted" : "painted at once");
+        Textures t;
+        ASSERT_NE(t.textures, nullptr) << SDL_GetError();
+        t.textures->paintInBackground(1);
+        if (waits) {
+            t.textures->drawOncePainted();
+        }
+        EXPECT_EQ(t.textures->get(t.sprite, 0, 1.0, true).drawable(), !waits);
+        EXPECT_EQ(t.textures->get(t.sprite, 0, 1.0, true).drawable(), !waits)
+            << "the next draw does not paint it at once either";
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (t.textures->waiting() > 0 && std::chrono::steady_clock::now() < deadline) {
+            t.textures->adoptPainted(0.01);
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(t.textures->get(t.sprite, 0, 1.0, true).drawable());
+        EXPECT_EQ(t.painted, 1);
+    }
+}
+
+}  // namespace
+}  // namespace tessera

@@ -28,6 +28,7 @@ import time
 
 XVFB_SCREEN = "1280x2048x24"
 LARGEST_LEVEL = "5:21"  # the shipped level with the most tiles and blocks
+HEADLESS_SOAK_FACTOR = 10  # the headless soak plays this many times the window's rounds
 
 # Display arguments by size: the desktop is 480 x 854; a 1080 x 1920 phone runs Android's rules.
 DISPLAYS = {
@@ -333,27 +334,47 @@ def soak_script(args, work, minutes):
     board = probe(args, [], into_game, work)
     block = next(e for e in board["entities"] if e["type"] == "Block")
     drag = "drag %g %g %g %g 60" % (block["x"], block["y"], block["x"] + 150, block["y"])
-    lines = ["wait 150"]
-    rounds = int(minutes * 60 * 60 / 660) + 1
-    for _ in range(rounds):
-        lines += ["down " + play, "up", "wait 60", "expect-screen world_selection",
-                  "down " + world, "up", "wait 60", "expect-screen level_selection",
-                  "down " + level, "up", "wait 90", "expect-screen game",
-                  drag, "wait 90", "back", "wait 60", "back", "wait 60", "back", "wait 60",
-                  "expect-screen main_menu"]
-    return lines
+    one_round = ["down " + play, "up", "wait 60", "expect-screen world_selection",
+                 "down " + world, "up", "wait 60", "expect-screen level_selection",
+                 "down " + level, "up", "wait 90", "expect-screen game",
+                 drag, "wait 90", "back", "wait 60", "back", "wait 60", "back", "wait 60",
+                 "expect-screen main_menu"]
+    rounds = int(minutes * 60 * 60 / frames_of(one_round)) + 1
+    return ["wait 150"] + one_round * rounds
+
+
+def frames_of(lines):
+    """The frames an input script takes, as the game's script runner counts them."""
+    frames = 0
+    for line in lines:
+        word, *numbers = line.split()
+        if word in ("wait", "pause", "live"):
+            frames += int(numbers[0])
+        elif word == "drag":
+            frames += int(numbers[4]) + 2
+        elif word == "back":
+            frames += 2
+        elif word in ("down", "up", "move", "key"):
+            frames += 1
+    return frames
 
 
 def run_soak(args, work):
     """Resident memory over a long run, in the window and headless: after the first hundredth
     of the run (the first minute of a hundred), it should stay flat."""
     results = {}
-    script = os.path.join(work, "soak.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(soak_script(args, work, args.soak)) + "\n")
+    scripts = {}
+    # Headless frames run far faster than the window's 60 a second: 100 minutes of frames take
+    # about two seconds, less than a hundredth of which is shorter than the process's own start.
+    # The headless soak plays ten times as many rounds so its first hundredth is past the start.
+    for mode, minutes in (("window", args.soak), ("headless", args.soak * HEADLESS_SOAK_FACTOR)):
+        scripts[mode] = os.path.join(work, "soak-%s.txt" % mode)
+        with open(scripts[mode], "w") as f:
+            f.write("\n".join(soak_script(args, work, minutes)) + "\n")
     server = Xvfb()
     try:
         for mode in ("window", "headless"):
+            script = scripts[mode]
             extra = ["--headless"] if mode == "headless" else []
             argv = [args.game, "--quiet", "--data", args.data, "--save-dir",
                     os.path.join(work, "soak-save-" + mode), "--script", script] + extra
@@ -374,16 +395,17 @@ def run_soak(args, work):
             cut = samples[-1][0] / 100
             later = [rss for t, rss in samples if t >= cut]
             results[mode] = {"after_first": later[0], "max": max(later),
-                             "growth": max(later) - later[0], "seconds": samples[-1][0]}
+                             "growth": max(later) - later[0], "seconds": samples[-1][0],
+                             "minutes": args.soak * (HEADLESS_SOAK_FACTOR
+                                                     if mode == "headless" else 1)}
     finally:
         server.stop()
-    print("| soak, %g minutes of frames | RSS after the first hundredth | highest later | "
-          "growth | goal |" % args.soak)
+    print("| soak | RSS after the first hundredth | highest later | growth | goal |")
     print("|---|---|---|---|---|")
     for mode, r in results.items():
-        print("| %s (%.0f s) | %.1f MB | %.1f MB | %.2f MB | <= 1 MB %s |" % (
-            mode, r["seconds"], r["after_first"], r["max"], r["growth"],
-            verdict(r["growth"] <= 1)))
+        print("| %s, %g minutes of frames (%.0f s) | %.1f MB | %.1f MB | %.2f MB | <= 1 MB %s |"
+              % (mode, r["minutes"], r["seconds"], r["after_first"], r["max"], r["growth"],
+                 verdict(r["growth"] <= 1)))
     return results
 
 

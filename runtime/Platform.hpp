@@ -32,6 +32,9 @@ class Platform {
     virtual void prepareSprite(SpriteId sprite, int frame) = 0;
     // The size of the screen-fixed layer in which ads are placed.
     virtual Size guiSize() const = 0;
+    // The runtime that this platform serves is going away: nothing of it (its log, its assets)
+    // may be used from now on.
+    virtual void detach() {}
 };
 
 }  // namespace tessera

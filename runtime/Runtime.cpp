@@ -13,6 +13,7 @@ Runtime::Runtime(Platform& platform, SystemInfo system) : platform_(platform), s
 Runtime::~Runtime() {
     // Entities go without their destroy handlers: the run is over.
     entities_.clear();
+    platform_.detach();
 }
 
 void Runtime::addScreen(ScreenDef def) {

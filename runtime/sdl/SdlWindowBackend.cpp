@@ -9,6 +9,7 @@
 #include "runtime/sdl/Letterbox.hpp"
 #include "runtime/sdl/SdlCanvas.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
+#include "runtime/sdl/SoundOpening.hpp"
 #include "runtime/sdl/SoundPlayer.hpp"
 #include "runtime/sdl/WindowPlatform.hpp"
 
@@ -64,7 +65,7 @@ bool IsBackKey(SDL_Keycode key) {
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(Log& log, Size display, std::string dataDir)
-    : log_(&log), dataDir_(std::move(dataDir)), requested_(display) {}
+    : log_(&log), bootLog_(&log), dataDir_(std::move(dataDir)), requested_(display) {}
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SystemInfo& system, Log& log,
                                                          const std::string& dataDir) {
@@ -124,6 +125,7 @@ SdlWindowBackend::~SdlWindowBackend() {
     if (watching_) {
         SDL_DelEventWatch(&SdlWindowBackend::Watch, this);
     }
+    soundOpening_.reset();
     sound_.reset();
     canvas_.reset();
     if (renderer_ != nullptr) {
@@ -351,10 +353,7 @@ void SdlWindowBackend::mapPointer(const Runtime& rt, double wx, double wy, doubl
 
 FrameInput SdlWindowBackend::poll(const Runtime& rt) {
     urls_.reap(log_);
-    if (!soundTried_ && rt_ != nullptr && SoundsReadyToOpen(rt_->assets())) {
-        soundTried_ = true;
-        sound_ = std::make_unique<SoundPlayer>(rt_->assets(), *log_);
-    }
+    takeSound(false);
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         handle(e);
@@ -457,11 +456,34 @@ bool SdlWindowBackend::openUrl(const std::string& url) {
     return true;
 }
 
-void SdlWindowBackend::playSound(SoundId sound, int priority) {
-    if (sound_ == nullptr && !soundTried_ && rt_ != nullptr) {
+// The sound device is opened on a thread of its own from the first frame on (the sounds are all
+// registered by then), once the platform says it may; a sound asked for before it is open
+// waits for it.
+void SdlWindowBackend::takeSound(bool wait) {
+    if (!soundTried_ && rt_ != nullptr && (wait || SoundsReadyToOpen(rt_->assets()))) {
         soundTried_ = true;
-        sound_ = std::make_unique<SoundPlayer>(rt_->assets(), *log_);
+        soundOpening_ = std::make_unique<SoundOpening>(rt_->assets());
     }
+    if (sound_ == nullptr && soundOpening_ != nullptr) {
+        sound_ = soundOpening_->take(*log_, wait);
+        if (sound_ != nullptr) {
+            soundOpening_.reset();
+        }
+    }
+}
+
+void SdlWindowBackend::detach() {
+    if (soundOpening_ != nullptr) {
+        sound_ = soundOpening_->take(*log_, true);
+        soundOpening_.reset();
+    }
+    soundTried_ = true;  // no assets to open a device with any more
+    rt_ = nullptr;
+    log_ = bootLog_;
+}
+
+void SdlWindowBackend::playSound(SoundId sound, int priority) {
+    takeSound(true);
     if (sound_ != nullptr) {
         sound_->play(sound, priority);
     }

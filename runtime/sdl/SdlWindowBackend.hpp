@@ -17,6 +17,7 @@ namespace tessera {
 class DirtyRegion;
 class SdlCanvas;
 class Log;
+class SoundOpening;
 class SoundPlayer;
 
 // The desktop window: a resizable window that shows the port space letterboxed, mouse and touch
@@ -32,6 +33,7 @@ class SdlWindowBackend : public Backend {
 
     // The runtime this window serves: its log, its assets and its views.
     void attach(Runtime& rt);
+    void detach() override;
 
     // Platform
     void showMessageBox(const std::string& text) override;
@@ -58,17 +60,20 @@ class SdlWindowBackend : public Backend {
     Size fitToMonitor(Size size) const;
     void mapPointer(const Runtime& rt, double wx, double wy, double* vx, double* vy) const;
     void show(const DirtyRegion& dirty);
+    void takeSound(bool wait);
     bool paused() const;
     std::string pauseReasons() const;
     static int Watch(void* self, SDL_Event* e);
 
     Log* log_;
+    Log* bootLog_;  // the log of the window's own start, and once the runtime has gone
     Runtime* rt_ = nullptr;
     std::string dataDir_;
     Size requested_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<SoundOpening> soundOpening_;
     std::unique_ptr<SoundPlayer> sound_;
     bool soundTried_ = false;
     bool sdlStarted_ = false;

@@ -1,5 +1,6 @@
 #include "art/GameArt.hpp"
 
+#include "art/ArtSourceHash.hpp"
 #include "art/Painters.hpp"
 #include "art/Sounds.hpp"
 #include "runtime/Assets.hpp"
@@ -96,6 +97,9 @@ SpriteInfo Make(const char* name, int w, int h, Origin origin, int frames, int n
 
 GameArt RegisterGameArt(AssetRegistry& assets) {
     GameArt art;
+    // Raise the number when the pictures change in a way the sources' hash cannot see (the
+    // fonts or libraries they are painted with).
+    assets.setArtVersion(std::string("1-") + TESSERA_ART_SOURCE_HASH);
     for (const SpriteSpec& s : kSprites) {
         art.*(s.slot) = assets.addSprite(
             Make(s.name, s.width, s.height, s.origin, s.frames, s.nineSlice, s.vector));

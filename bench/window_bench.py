@@ -10,6 +10,7 @@ game's figures as ratios of the bare loop's where the goal is one.
     bench/window_bench.py --game build/tessera --bare build/bench/bare_loop
     bench/window_bench.py --cases still480,menu480 --pairs 5 --seconds 10
     bench/window_bench.py --soak 100        # RSS over a 100-minute run, window and headless
+    bench/window_bench.py --cases startup480 --cold-cache   # starts with no sprites kept
 
 It needs Xvfb (scripts/install-deps.sh test installs it).
 """
@@ -236,6 +237,8 @@ def game_command(args, case, work):
 
 def start_pair(args, servers, case, work):
     shutil.rmtree(os.path.join(work, "save"), ignore_errors=True)
+    if args.cold_cache:
+        shutil.rmtree(os.path.join(work, "cache"), ignore_errors=True)
     for name in ("game.trace", "bare.trace"):
         if os.path.exists(os.path.join(work, name)):
             os.remove(os.path.join(work, name))
@@ -478,6 +481,9 @@ def main():
     parser.add_argument("--json", help="also write every pair's figures to this file")
     parser.add_argument("--soak", type=float, help="minutes of a memory soak instead")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
+    parser.add_argument("--cold-cache", action="store_true",
+                        help="start each pair with no painted sprites kept (the default keeps "
+                             "them from an unmeasured first start, as a player's second start)")
     parser.add_argument("--set", dest="env", action="append", default=[], metavar="VAR=VALUE",
                         help="an environment variable for both programs")
     args = parser.parse_args()
@@ -490,6 +496,8 @@ def main():
             sys.exit("window_bench: %s is not built" % path)
 
     work = tempfile.mkdtemp(prefix="window-bench-")
+    # The game keeps painted sprites under the cache folder: the work folder's, never the user's.
+    args.env.setdefault("XDG_CACHE_HOME", os.path.join(work, "cache"))
     try:
         if args.soak:
             run_soak(args, work)
@@ -504,6 +512,8 @@ def main():
             for case in cases:
                 measure = measure_cpu_pair if case in CPU_CASES else measure_startup_pair
                 results[case] = []
+                if case.startswith("startup") and not args.cold_cache:
+                    measure(args, servers, case, work)  # fills the cache
                 for n in range(args.pairs):
                     r = measure(args, servers, case, work)
                     results[case].append(r)

@@ -88,11 +88,17 @@ class AssetRegistry {
     bool soundMade(SoundId id) const;
     SpriteId findSprite(const std::string& name) const;
 
+    // What the painters paint: pictures kept from another version are painted again. Empty
+    // (sprites registered for a test) keeps nothing.
+    void setArtVersion(std::string version) { artVersion_ = std::move(version); }
+    const std::string& artVersion() const { return artVersion_; }
+
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
     int fontCount() const { return static_cast<int>(fonts_.size()); }
     int soundCount() const { return static_cast<int>(sounds_.size()); }
 
   private:
+    std::string artVersion_;
     std::vector<SpriteInfo> sprites_;
     std::vector<FontInfo> fonts_;
     struct SoundSlot {

@@ -123,8 +123,10 @@ bool ReadAll(int fd, std::string* contents) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error,
-                         const AtomicWriteHooks* hooks) {
+namespace {
+
+bool WriteReplacing(const std::string& path, std::string_view contents, std::string* error,
+                    const AtomicWriteHooks* hooks, bool sync) {
     std::string ignored;
     std::string& why = error != nullptr ? *error : ignored;
     std::filesystem::path target(path);
@@ -145,7 +147,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
         hooks->afterCreate(tmp);
     }
     bool ok = WriteAll(fd, contents, hooks, &why, tmp);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync && ::fsync(fd) != 0) {
         why = Describe("cannot sync", tmp);
         ok = false;
     }
@@ -164,8 +166,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents, std
         ::unlink(tmp.c_str());
         return false;
     }
-    SyncFolder(folder);
+    if (sync) {
+        SyncFolder(folder);
+    }
     return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error,
+                         const AtomicWriteHooks* hooks) {
+    return WriteReplacing(path, contents, error, hooks, true);
+}
+
+bool ReplaceFileUnsynced(const std::string& path, std::string_view contents, std::string* error) {
+    return WriteReplacing(path, contents, error, nullptr, false);
 }
 
 bool IsTemporaryFileOf(const std::string& entry, const std::string& fileName) {

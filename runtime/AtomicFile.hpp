@@ -30,6 +30,11 @@ struct AtomicWriteHooks {
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error,
                          const AtomicWriteHooks* hooks = nullptr);
 
+// The same without the syncs: a reader sees the old file or the new one, never a mix, but a
+// crash may lose the new one or leave it cut short. For files that can be made again (caches),
+// which check what they read.
+bool ReplaceFileUnsynced(const std::string& path, std::string_view contents, std::string* error);
+
 // Whether `entry` is the name of a temporary file that a write of the file named `fileName`
 // leaves behind when it is killed: "<fileName>.tmp." followed by letters and digits.
 bool IsTemporaryFileOf(const std::string& entry, const std::string& fileName);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/Assets.hpp"
+#include "runtime/Journal.hpp"
 #include "runtime/sdl/NineSlice.hpp"
 
 namespace tessera {
@@ -69,6 +70,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const AssetRegistry& assets, Log& l
                      std::vector<std::string> fontFolders, Uint32 outputFormat)
     : renderer_(renderer),
       assets_(assets),
+      log_(log),
       formats_(ChooseFormats(renderer, outputFormat)),
       sprites_(renderer, assets, ids_, formats_),
       texts_(renderer, log, ids_, std::move(fontFolders)),
@@ -105,6 +107,9 @@ double SdlCanvas::PaintScale(Size portSize, Size output) {
 const DirtyRegion& SdlCanvas::draw(const DrawList& list, Size output) {
     constexpr double kAdoptSeconds = 0.008;  // keeps a frame well inside its time
     sprites_.adoptPainted(kAdoptSeconds);
+    for (const std::string& note : sprites_.takeCacheNotes()) {
+        log_.write(note);
+    }
     settle(output);
     paintRatio_ =
         Letterbox::Fit(list.portSize, settled_).scale / Letterbox::Fit(list.portSize, output).scale;

@@ -101,6 +101,7 @@ class SdlCanvas {
 
     SDL_Renderer* renderer_;
     const AssetRegistry& assets_;
+    Log& log_;
     TextureIds ids_;
     TextureFormats formats_;
     SpriteTextures sprites_;

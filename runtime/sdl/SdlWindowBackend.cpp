@@ -11,6 +11,7 @@
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "runtime/sdl/SoundOpening.hpp"
 #include "runtime/sdl/SoundPlayer.hpp"
+#include "runtime/sdl/SpriteDiskCache.hpp"
 #include "runtime/sdl/WindowPlatform.hpp"
 
 namespace tessera {
@@ -156,6 +157,10 @@ void SdlWindowBackend::attach(Runtime& rt) {
         if (SpritesDrawnOncePainted()) {
             canvas_->sprites().drawOncePainted();
         }
+    }
+    // Painted sprites are kept between runs, so that a second start paints nothing.
+    if (std::string folder = SpriteCacheFolder(); !folder.empty()) {
+        canvas_->sprites().keepOnDisk(std::make_unique<SpriteDiskCache>(folder));
     }
     if (software_) {
         canvas_->setPixelMover([this](const FrameShift& shift) {

@@ -8,6 +8,7 @@
 
 #include "runtime/Image.hpp"
 #include "runtime/sdl/PaintWorkers.hpp"
+#include "runtime/sdl/SpriteDiskCache.hpp"
 
 namespace tessera {
 
@@ -37,9 +38,11 @@ std::size_t PaintedFrame::bytes() const {
 }
 
 PaintedFrame PaintedFrame::Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
-                                 const TextureFormats& formats, const PiecePlan* plan) {
+                                 const TextureFormats& formats, const PiecePlan* plan,
+                                 SpriteDiskCache* cache, const std::string& artVersion) {
     FramePainting painting(info, frame, scale, antialias, formats,
                            plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
+    painting.keepIn(cache, artVersion);
     return painting.finish();
 }
 
@@ -55,6 +58,29 @@ FramePainting::FramePainting(SpriteInfo info, int frame, double scale, bool anti
       height_(std::clamp(static_cast<int>(std::lround(info_.height * scale)), 1, kMaxTextureSide)) {
 }
 
+void FramePainting::keepIn(SpriteDiskCache* cache, std::string artVersion) {
+    cache_ = artVersion.empty() ? nullptr : cache;
+    artVersion_ = std::move(artVersion);
+}
+
+SpriteDiskCache::Key FramePainting::keptKey() const {
+    return SpriteDiskCache::Key{artVersion_, info_.name, frame_, SpriteTextures::ScaleKey(scale_),
+                                antialias_};
+}
+
+// The whole picture from the disk cache, when it is there: the painting is done.
+bool FramePainting::takeKept() {
+    std::optional<Image> kept =
+        cache_ != nullptr ? cache_->load(keptKey(), width_, height_) : std::nullopt;
+    if (!kept) {
+        return false;
+    }
+    image_ = std::make_shared<Image>(std::move(*kept));
+    nextRow_ = height_;
+    fromCache_ = true;
+    return true;
+}
+
 bool FramePainting::done() const {
     return resized_ || nextRow_ >= height_;
 }
@@ -63,6 +89,9 @@ void FramePainting::paintRows(int last) {
     int w = width_;
     int h = height_;
     if (image_ == nullptr) {
+        if (takeKept()) {
+            return;
+        }
         image_ = std::make_shared<Image>(w, h);  // made when painting starts, not when asked for
     }
     if (info_.paint) {
@@ -119,6 +148,9 @@ PaintedFrame FramePainting::finish() {
     }
     int w = width_;
     int h = height_;
+    if (cache_ != nullptr && !fromCache_) {
+        cache_->store(keptKey(), *image_);
+    }
     std::shared_ptr<Image> img = std::move(image_);
     out.width = w;
     out.height = h;
@@ -267,10 +299,11 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
             return {};
         }
     }
-    Texture tex = upload(*info, key.scaleKey,
-                         claimed ? std::move(*claimed)
-                                 : PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey),
-                                                       key.antialias, formats_, planFor(*info)));
+    Texture tex = upload(
+        *info, key.scaleKey,
+        claimed ? std::move(*claimed)
+                : PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey), key.antialias,
+                                      formats_, planFor(*info), disk_.get(), assets_.artVersion()));
     textures_.emplace(key, tex);
     return tex;
 }
@@ -279,6 +312,16 @@ void SpriteTextures::paintInBackground(int threads) {
     if (workers_ == nullptr) {
         workers_ = std::make_unique<PaintWorkers>(threads);
     }
+}
+
+void SpriteTextures::keepOnDisk(std::unique_ptr<SpriteDiskCache> cache) {
+    if (disk_ == nullptr) {
+        disk_ = std::move(cache);  // set once: the workers' jobs hold the first
+    }
+}
+
+std::vector<std::string> SpriteTextures::takeCacheNotes() {
+    return disk_ != nullptr ? disk_->takeNotes() : std::vector<std::string>{};
 }
 
 void SpriteTextures::request(SpriteId sprite, int frame, double scale, bool antialias) {
@@ -297,6 +340,7 @@ void SpriteTextures::request(SpriteId sprite, int frame, double scale, bool anti
     auto painting = std::make_shared<FramePainting>(
         *info, key.frame, KeyScale(key.scaleKey), key.antialias, formats_,
         plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
+    painting->keepIn(disk_.get(), assets_.artVersion());
     workers_->request(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias},
                       [painting](double seconds) -> std::optional<PaintedFrame> {
                           if (!painting->paintFor(seconds)) {

@@ -16,10 +16,12 @@
 #include "runtime/sdl/PictureTiles.hpp"
 #include "runtime/sdl/PieceStore.hpp"
 #include "runtime/sdl/PixelRuns.hpp"
+#include "runtime/sdl/SpriteDiskCache.hpp"
 
 namespace tessera {
 
 class PaintWorkers;
+class SpriteDiskCache;
 
 // A sprite frame painted at a scale, not yet a texture. Painting needs no renderer, so it may
 // happen on any thread. Only what the texture is made of is kept: the part that is not clear,
@@ -45,9 +47,11 @@ struct PaintedFrame {
     std::size_t bytes() const;
 
     // Nothing painted: an unknown sprite or a painter that changed the picture's size. With a
-    // plan, a picture large enough is cut.
+    // plan, a picture large enough is cut. With a disk cache and an art version, the picture
+    // is taken from the cache when it is there, and kept in it when it is painted.
     static PaintedFrame Paint(const SpriteInfo& info, int frame, double scale, bool antialias,
-                              const TextureFormats& formats, const PiecePlan* plan = nullptr);
+                              const TextureFormats& formats, const PiecePlan* plan = nullptr,
+                              SpriteDiskCache* cache = nullptr, const std::string& artVersion = {});
 };
 
 // A sprite frame painted a band of rows at a time, so that a large picture can be painted a
@@ -57,6 +61,9 @@ class FramePainting {
   public:
     FramePainting(SpriteInfo info, int frame, double scale, bool antialias,
                   const TextureFormats& formats, std::optional<PiecePlan> plan);
+    // The picture is taken from the disk cache when it is there (nothing is painted then), and
+    // kept in it once painted; nothing is kept without an art version.
+    void keepIn(SpriteDiskCache* cache, std::string artVersion);
 
     // Paints bands for about `seconds`: one band at least, and every row left, in one request,
     // when `seconds` is infinite. Bands are as many rows as the time left allows at the pace of
@@ -74,6 +81,8 @@ class FramePainting {
 
   private:
     void paintRows(int last);
+    bool takeKept();
+    SpriteDiskCache::Key keptKey() const;
 
     SpriteInfo info_;
     int frame_;
@@ -89,6 +98,9 @@ class FramePainting {
     int lastBandRows_ = 0;
     double paintingSeconds_ = 0;
     bool resized_ = false;  // a painter changed the picture's size: it paints nothing
+    SpriteDiskCache* cache_ = nullptr;
+    std::string artVersion_;
+    bool fromCache_ = false;
 };
 
 // Sprite frames painted by their painters at the output scale, one picture per sprite, frame,
@@ -141,6 +153,10 @@ class SpriteTextures {
     // and drawn once painted, in a later frame, instead of being painted at once: on one thread
     // painting a large picture at once would hold up the whole frame.
     void drawOncePainted() { drawOncePainted_ = true; }
+    // From now on, painted frames are kept on disk, and taken from there on later runs.
+    void keepOnDisk(std::unique_ptr<SpriteDiskCache> cache);
+    // What the disk cache has to log (once each), for the thread that owns the log.
+    std::vector<std::string> takeCacheNotes();
     // Asks for a frame ahead of its first use: painted by a worker when there are workers, at
     // once otherwise.
     void request(SpriteId sprite, int frame, double scale, bool antialias);
@@ -195,6 +211,7 @@ class SpriteTextures {
     std::map<int, std::unique_ptr<PieceStore>> pieceStores_;  // by scale
     std::deque<int> recentScales_;                            // most recent first
     std::deque<int> usedThisFrame_;
+    std::unique_ptr<SpriteDiskCache> disk_;  // used by the workers: outlives them
     std::unique_ptr<PaintWorkers> workers_;  // last: its threads stop first
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "runtime/sdl/PaintWorkers.hpp"
+#include "runtime/sdl/SpriteDiskCache.hpp"
 
 namespace tessera {
 
@@ -25,6 +26,10 @@ bool SpritesDrawnOncePainted() {
 
 bool SoundsReadyToOpen(const AssetRegistry&) {
     return true;
+}
+
+std::string SpriteCacheFolder() {
+    return SpriteDiskCache::DefaultFolder();
 }
 
 }  // namespace tessera

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tessera {
 
 class AssetRegistry;
@@ -28,5 +30,9 @@ bool SpritesDrawnOncePainted();
 // makes the sounds, one a frame (all at once would hold up its first frame; no sound is heard
 // before the player's first tap anyway); a desktop opens it at once.
 bool SoundsReadyToOpen(const AssetRegistry& assets);
+
+// The folder in which painted sprites are kept between runs; empty keeps none. (A page keeps
+// none: its files would last only as long as the page.)
+std::string SpriteCacheFolder();
 
 }  // namespace tessera

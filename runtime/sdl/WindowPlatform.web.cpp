@@ -1,7 +1,8 @@
 // The browser's answers: there is always WebGL, the page sizes the window, and the sprites
 // preloaded are painted by the web's paint workers, which are the game's own thread, a little a
 // frame; a sprite drawn before it was asked for is painted so too, and drawn once painted; the
-// sounds are made one a frame before the sound opens.
+// sounds are made one a frame before the sound opens; painted sprites are not kept between
+// runs.
 #include "runtime/sdl/WindowPlatform.hpp"
 
 #include "runtime/Assets.hpp"
@@ -32,6 +33,10 @@ bool SoundsReadyToOpen(const AssetRegistry& assets) {
         }
     }
     return true;
+}
+
+std::string SpriteCacheFolder() {
+    return {};
 }
 
 }  // namespace tessera

@@ -154,6 +154,7 @@ void SdlWindowBackend::attach(Runtime& rt) {
     // The sprites preloaded while the loading screen shows are painted off the frame.
     if (int threads = SpritePaintingThreads(); threads > 0) {
         canvas_->paintInBackground(threads);
+        paintsInBackground_ = true;
         if (SpritesDrawnOncePainted()) {
             canvas_->sprites().drawOncePainted();
         }
@@ -399,6 +400,23 @@ void SdlWindowBackend::present(const Runtime& rt) {
         show(dirty);
     }
     trace_.record(frameScreen_, changed);
+    paintAhead(rt);
+}
+
+// Once the first frame is shown, every sprite frame is asked for at the scale it shows at: the
+// workers paint them (or read them from the cache) while the loading screen waits, instead of
+// after its wait, when its preloading asks for them and the main menu needs them at once.
+void SdlWindowBackend::paintAhead(const Runtime& rt) {
+    if (paintedAhead_ || !paintsInBackground_) {
+        return;
+    }
+    paintedAhead_ = true;
+    const AssetRegistry& assets = rt.assets();
+    for (SpriteId s = 0; s < assets.spriteCount(); ++s) {
+        for (int f = 0; f < assets.sprite(s)->frameCount; ++f) {
+            canvas_->prepareSprite(s, f, rt.portSpaceSize(), outputSize());
+        }
+    }
 }
 
 // The software renderer draws into the window's surface: only the rectangles that changed are

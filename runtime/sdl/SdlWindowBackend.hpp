@@ -61,6 +61,7 @@ class SdlWindowBackend : public Backend {
     void mapPointer(const Runtime& rt, double wx, double wy, double* vx, double* vy) const;
     void show(const DirtyRegion& dirty);
     void takeSound(bool wait);
+    void paintAhead(const Runtime& rt);
     bool paused() const;
     std::string pauseReasons() const;
     static int Watch(void* self, SDL_Event* e);
@@ -76,6 +77,8 @@ class SdlWindowBackend : public Backend {
     std::unique_ptr<SoundOpening> soundOpening_;
     std::unique_ptr<SoundPlayer> sound_;
     bool soundTried_ = false;
+    bool paintsInBackground_ = false;
+    bool paintedAhead_ = false;
     bool sdlStarted_ = false;
     bool watching_ = false;
     FramePacer pacer_;

@@ -1,7 +1,6 @@
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
@@ -129,41 +128,6 @@ void SoftwareRasterizer::prepareSprite(const Runtime& rt, SpriteId sprite, int f
     if (impl_->ensure(rt.assets(), output, nullptr)) {
         impl_->canvas->prepareSprite(sprite, frame, rt.portSpaceSize(), output);
     }
-}
-
-bool SavePng(const Image& image, const std::string& path, std::string* error) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
-        SetError(error, "the picture is empty");
-        return false;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-        image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        SetError(error, SDL_GetError());
-        return false;
-    }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) {
-        SetError(error, std::string("cannot write the PNG: ") + IMG_GetError());
-    }
-    return ok;
-}
-
-std::optional<Image> LoadPng(const std::string& path, std::string* error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
-        SetError(error, std::string("cannot read ") + path + ": " + IMG_GetError());
-        return std::nullopt;
-    }
-    std::optional<Image> img = ToImage(surface);
-    SDL_FreeSurface(surface);
-    if (!img) {
-        SetError(error, std::string("cannot convert ") + path + ": " + SDL_GetError());
-    }
-    return img;
 }
 
 }  // namespace tessera

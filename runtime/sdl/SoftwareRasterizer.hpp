@@ -8,6 +8,7 @@
 #include "runtime/Backend.hpp"
 #include "runtime/DrawList.hpp"
 #include "runtime/Image.hpp"
+#include "runtime/sdl/PngFiles.hpp"
 
 namespace tessera {
 
@@ -37,8 +38,5 @@ class SoftwareRasterizer : public Rasterizer {
 
 // The size a runtime's frame is rasterised at: the display size (the screen-fixed layer's).
 Size RasterSize(const DrawList& list);
-
-bool SavePng(const Image& image, const std::string& path, std::string* error);
-std::optional<Image> LoadPng(const std::string& path, std::string* error);
 
 }  // namespace tessera

@@ -7,7 +7,9 @@
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "runtime/Journal.hpp"
 
@@ -15,13 +17,10 @@ namespace tessera {
 
 namespace {
 
-constexpr int kMixChannels = 8;
+constexpr int kVoices = 8;
 constexpr int kDeviceRate = 44100;
-constexpr int kChunkSize = 1024;
-
-bool OpenMixer() {
-    return Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, kChunkSize) == 0;
-}
+constexpr int kDeviceChannels = 2;
+constexpr Uint16 kBufferFrames = 1024;
 
 #ifdef TESSERA_QUIET_ALSA
 // alsa-lib's error handler type and the library SDL's ALSA driver loads.
@@ -37,34 +36,25 @@ constexpr const char* kAlsaLibrary = "libasound.so.2";
 
 SoundPlayer::SoundPlayer(const AssetRegistry& assets, Log& log) {
     quietAlsa();
-    open_ = openDevice(log);
-    if (!open_) {
+    if (!openDevice(log)) {
         return;
     }
-    Mix_QuerySpec(&frequency_, &format_, &channels_);
-    Mix_AllocateChannels(kMixChannels);
-    mixing_.resize(kMixChannels);
-    if (std::strcmp(driver(), "dummy") == 0) {
-        return;  // silent: nothing would ever be heard
-    }
-    sounds_.resize(static_cast<std::size_t>(assets.soundCount()));
-    for (SoundId id = 0; id < assets.soundCount(); ++id) {
-        Sound& s = sounds_[static_cast<std::size_t>(id)];
-        if (!convert(*assets.sound(id), &s)) {
-            log.write("Sound " + assets.sound(id)->name + " cannot be prepared: " + SDL_GetError());
+    voices_.resize(kVoices);
+    if (std::strcmp(driver(), "dummy") != 0) {  // silent: nothing would ever be heard
+        sounds_.resize(static_cast<std::size_t>(assets.soundCount()));
+        for (SoundId id = 0; id < assets.soundCount(); ++id) {
+            if (!convert(*assets.sound(id), &sounds_[static_cast<std::size_t>(id)])) {
+                log.write("Sound " + assets.sound(id)->name +
+                          " cannot be prepared: " + SDL_GetError());
+            }
         }
     }
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SoundPlayer::~SoundPlayer() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (Sound& s : sounds_) {
-            if (s.chunk != nullptr) {
-                Mix_FreeChunk(s.chunk);
-            }
-        }
-        Mix_CloseAudio();
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);  // stops the audio thread first
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 #ifdef TESSERA_QUIET_ALSA
@@ -94,9 +84,20 @@ void SoundPlayer::quietAlsa() {
 #endif
 }
 
+// 16-bit stereo at 44.1 kHz, whatever the device is: SDL converts for it.
 bool SoundPlayer::openDevice(Log& log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer()) {
-        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = kDeviceRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kDeviceChannels;
+        want.samples = kBufferFrames;
+        want.callback = &SoundPlayer::Mix;
+        want.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+        if (device_ != 0) {
+            return true;
+        }
     }
     // Nothing is opened in the device's place: a stand-in would only keep a thread mixing
     // silence.
@@ -106,67 +107,79 @@ bool SoundPlayer::openDevice(Log& log) {
 }
 
 const char* SoundPlayer::driver() const {
-    const char* name = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    const char* name = device_ != 0 ? SDL_GetCurrentAudioDriver() : nullptr;
     return name != nullptr ? name : "none";
 }
 
-// Converts mono 16-bit samples to the device's format, so the mixer can play them as they are.
-bool SoundPlayer::convert(const SoundInfo& in, Sound* out) const {
+// Converts mono 16-bit samples to the device's format, so that mixing only adds them.
+bool SoundPlayer::convert(const SoundInfo& in, std::vector<Uint8>* out) const {
     if (in.samples.empty() || in.sampleRate <= 0) {
         return true;  // nothing to play
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, in.sampleRate, format_,
-                          static_cast<Uint8>(channels_), frequency_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, in.sampleRate, spec_.format, spec_.channels,
+                          spec_.freq) < 0) {
         return false;
     }
     std::size_t bytes = in.samples.size() * sizeof(std::int16_t);
     cvt.len = static_cast<int>(bytes);
-    out->pcm.assign(bytes * static_cast<std::size_t>(cvt.len_mult), 0);
-    std::memcpy(out->pcm.data(), in.samples.data(), bytes);
-    cvt.buf = out->pcm.data();
+    out->assign(bytes * static_cast<std::size_t>(cvt.len_mult), 0);
+    std::memcpy(out->data(), in.samples.data(), bytes);
+    cvt.buf = out->data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        out->pcm.clear();
+        out->clear();
         return false;
     }
-    out->pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    out->chunk = Mix_QuickLoad_RAW(out->pcm.data(), static_cast<Uint32>(out->pcm.size()));
-    return out->chunk != nullptr;
+    out->resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    return true;
 }
 
-int SoundPlayer::freeChannel(int priority) {
-    int oldest = -1;
-    for (int ch = 0; ch < kMixChannels; ++ch) {
-        if (Mix_Playing(ch) == 0) {
-            return ch;
+// The audio thread: silence, then every voice added in (clipped), voices that end set free.
+void SoundPlayer::Mix(void* self, Uint8* stream, int length) {
+    auto* me = static_cast<SoundPlayer*>(self);
+    SDL_memset(stream, me->spec_.silence, static_cast<std::size_t>(length));
+    for (Voice& v : me->voices_) {
+        if (v.pcm == nullptr) {
+            continue;
         }
-        const Channel& c = mixing_[static_cast<std::size_t>(ch)];
-        if (c.priority <= priority &&
-            (oldest < 0 || c.started < mixing_[static_cast<std::size_t>(oldest)].started)) {
-            oldest = ch;
+        std::size_t n = std::min(static_cast<std::size_t>(length), v.pcm->size() - v.at);
+        SDL_MixAudioFormat(stream, v.pcm->data() + v.at, me->spec_.format, static_cast<Uint32>(n),
+                           SDL_MIX_MAXVOLUME);
+        v.at += n;
+        if (v.at >= v.pcm->size()) {
+            v.pcm = nullptr;
         }
     }
-    if (oldest >= 0) {
-        Mix_HaltChannel(oldest);
+}
+
+// Called with the device locked.
+int SoundPlayer::freeVoice(int priority) {
+    int oldest = -1;
+    for (int i = 0; i < kVoices; ++i) {
+        const Voice& v = voices_[static_cast<std::size_t>(i)];
+        if (v.pcm == nullptr) {
+            return i;
+        }
+        if (v.priority <= priority &&
+            (oldest < 0 || v.started < voices_[static_cast<std::size_t>(oldest)].started)) {
+            oldest = i;
+        }
     }
     return oldest;
 }
 
 void SoundPlayer::play(SoundId sound, int priority) {
-    if (!open_ || sound < 0 || sound >= static_cast<int>(sounds_.size())) {
+    if (device_ == 0 || sound < 0 || sound >= static_cast<int>(sounds_.size()) ||
+        sounds_[static_cast<std::size_t>(sound)].empty()) {
         return;
     }
-    Mix_Chunk* chunk = sounds_[static_cast<std::size_t>(sound)].chunk;
-    if (chunk == nullptr) {
-        return;
+    SDL_LockAudioDevice(device_);
+    int i = freeVoice(priority);
+    if (i >= 0) {  // else every voice plays something more important
+        voices_[static_cast<std::size_t>(i)] =
+            Voice{&sounds_[static_cast<std::size_t>(sound)], 0, priority, ++played_};
     }
-    int ch = freeChannel(priority);
-    if (ch < 0) {
-        return;  // every channel plays something more important
-    }
-    if (Mix_PlayChannel(ch, chunk, 0) >= 0) {
-        mixing_[static_cast<std::size_t>(ch)] = Channel{priority, ++played_};
-    }
+    SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace tessera

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <vector>
@@ -11,11 +11,11 @@ namespace tessera {
 
 class Log;
 
-// Plays the game's synthesised sounds through SDL_mixer, each once per request, mixed on a few
-// channels. When every channel is busy, a sound replaces the oldest one of no higher priority.
-// With no audio device the game plays silently and says so in one log line (the sound
-// library's own complaints are kept off the terminal); on SDL's dummy driver (one asked for by
-// name) the sounds are never synthesised.
+// Plays the game's synthesised sounds through SDL's audio device, each once per request, mixed
+// on a few voices. When every voice is busy, a sound replaces the oldest one of no higher
+// priority. With no audio device the game plays silently and says so in one log line (the
+// sound library's own complaints are kept off the terminal); on SDL's dummy driver (one asked
+// for by name) the sounds are never synthesised.
 class SoundPlayer {
   public:
     SoundPlayer(const AssetRegistry& assets, Log& log);
@@ -24,32 +24,30 @@ class SoundPlayer {
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     void play(SoundId sound, int priority);
-    bool ready() const { return open_; }
+    bool ready() const { return device_ != 0; }
     // The audio driver in use ("none" when the game plays silently).
     const char* driver() const;
 
   private:
-    struct Sound {
-        std::vector<Uint8> pcm;  // in the device's format
-        Mix_Chunk* chunk = nullptr;
-    };
-    struct Channel {
+    // A sound playing: its samples in the device's format, read by the audio thread.
+    struct Voice {
+        const std::vector<Uint8>* pcm = nullptr;  // null: free
+        std::size_t at = 0;
         int priority = 0;
         std::uint64_t started = 0;
     };
 
     bool openDevice(Log& log);
     void quietAlsa();
-    bool convert(const SoundInfo& in, Sound* out) const;
-    int freeChannel(int priority);
+    bool convert(const SoundInfo& in, std::vector<Uint8>* out) const;
+    int freeVoice(int priority);
+    static void Mix(void* self, Uint8* stream, int length);
 
     void* alsa_ = nullptr;  // alsa-lib, held while its error handler is ours
-    bool open_ = false;
-    int frequency_ = 0;
-    Uint16 format_ = 0;
-    int channels_ = 0;
-    std::vector<Sound> sounds_;
-    std::vector<Channel> mixing_;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+    std::vector<std::vector<Uint8>> sounds_;  // by sound number, in the device's format
+    std::vector<Voice> voices_;               // changed only with the device locked
     std::uint64_t played_ = 0;
 };
 

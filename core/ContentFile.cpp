@@ -15,12 +15,11 @@ const std::string* ContentFile::Section::value(const std::string& key) const {
 
 ContentFile ContentFile::Read(const std::string& path, Log& log) {
     ContentFile file;
-    IniStorage ini(log);
-    ini.open(path);
-    ini.forEachSection([&file](const std::string& name, const IniStorage::Entries& entries) {
-        file.sections_[name].entries_ = entries;
-    });
-    ini.close();
+    std::vector<IniStorage::Section> sections = IniStorage::ReadSections(path, log);
+    file.sections_.reserve(sections.size());
+    for (IniStorage::Section& s : sections) {
+        file.sections_[std::move(s.name)].entries_ = std::move(s.entries);
+    }
     return file;
 }
 

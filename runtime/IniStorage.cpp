@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "runtime/Durability.hpp"
 #include "runtime/Journal.hpp"
@@ -145,6 +147,32 @@ Cleaned CleanLines(std::string_view raw) {
     return out;
 }
 
+void LogProblems(const std::string& path, const std::vector<std::string>& found, Log& log) {
+    if (found.empty()) {
+        return;
+    }
+    std::string msg = FileName(path) + ":";
+    for (const std::string& p : found) {
+        msg += " " + p + ";";
+    }
+    msg.pop_back();
+    log.write(msg);
+}
+
+std::string CannotRead(const std::string& path, const std::string& why) {
+    return "Cannot read " + path + " (" + why +
+           "): it is left as it is, and nothing is saved over it in this run";
+}
+
+std::string_view TrimView(std::string_view s) {
+    std::size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    std::size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
 }  // namespace
 
 IniStorage::IniStorage(Log& log) : log_(log) {}
@@ -174,16 +202,65 @@ ReadResult IniStorage::open(const std::string& path, std::vector<std::string>* p
     std::vector<std::string> found = cleaned.problems();
     if (problems != nullptr) {
         problems->insert(problems->end(), found.begin(), found.end());
-    } else if (!found.empty()) {
-        std::string msg = FileName(path) + ":";
-        for (const std::string& p : found) {
-            msg += " " + p + ";";
-        }
-        msg.pop_back();
-        log_.write(msg);
+    } else {
+        LogProblems(path, found, log_);
     }
     data_->ini.LoadData(cleaned.text);
     return result;
+}
+
+// The cleaned text holds only whole headers, keys with values, comments and blank lines.
+std::vector<IniStorage::Section> IniStorage::ReadSections(const std::string& path, Log& log) {
+    std::vector<Section> out;
+    std::string raw;
+    std::string why;
+    ReadResult result = ReadFile(path, &raw, &why);
+    if (result == ReadResult::Unreadable) {
+        log.write(CannotRead(path, why));
+    }
+    if (result != ReadResult::Read) {
+        return out;
+    }
+    Cleaned cleaned = CleanLines(raw);
+    LogProblems(path, cleaned.problems(), log);
+    std::unordered_map<std::string, std::size_t> sections;  // name: index in `out`
+    std::unordered_map<std::string, std::size_t> keys;      // of the current section
+    Section* current = nullptr;
+    std::string_view text = cleaned.text;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line[0] == ';' || line[0] == '#') {
+            continue;
+        }
+        if (line[0] == '[') {
+            std::string name(TrimView(line.substr(1, line.size() - 2)));
+            auto [at, added] = sections.emplace(name, out.size());
+            if (added) {
+                out.push_back(Section{std::move(name), {}});
+            }
+            current = &out[at->second];
+            keys.clear();
+            for (std::size_t i = 0; i < current->entries.size(); ++i) {
+                keys.emplace(current->entries[i].first, i);
+            }
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (current == nullptr || eq == std::string_view::npos) {
+            continue;  // left out by the cleaning already
+        }
+        std::string key(TrimView(line.substr(0, eq)));
+        std::string value(TrimView(line.substr(eq + 1)));
+        auto [at, added] = keys.emplace(key, current->entries.size());
+        if (added) {
+            current->entries.emplace_back(std::move(key), std::move(value));
+        } else {
+            current->entries[at->second].second = std::move(value);
+        }
+    }
+    return out;
 }
 
 void IniStorage::openNew(const std::string& path) {
@@ -204,8 +281,7 @@ void IniStorage::openNew(const std::string& path) {
 
 void IniStorage::hold(const std::string& path, const std::string& why) {
     if (held_.insert(path).second) {
-        log_.write("Cannot read " + path + " (" + why +
-                   "): it is left as it is, and nothing is saved over it in this run");
+        log_.write(CannotRead(path, why));
     }
 }
 

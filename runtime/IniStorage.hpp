@@ -68,6 +68,18 @@ class IniStorage {
     // Deletes a file (never a folder); a file that does not exist is not an error.
     bool deleteFile(const std::string& path);
 
+    // A file's sections in the order they first appear, with their keys and values.
+    struct Section {
+        std::string name;
+        Entries entries;
+    };
+    // Reads a file that is only ever read (content) as open() and forEachSection() would, with
+    // the same lines skipped and the same log lines, without building what writing needs: a
+    // file of tens of thousands of sections reads several times faster. A repeated section's
+    // keys merge into the first, a repeated key's later value wins (names are told apart by
+    // case, as everywhere in the storage).
+    static std::vector<Section> ReadSections(const std::string& path, Log& log);
+
     // The text form numbers are written in (see IniNumber).
     static std::string FormatNumber(double value);
     // Parses a whole number or a decimal number; false for anything else.

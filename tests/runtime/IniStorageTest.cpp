@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <limits>
+#include <map>
 
 #include "runtime/AtomicFile.hpp"
 #include "runtime/IniStorage.hpp"
@@ -140,6 +141,61 @@ TEST_F(IniStorageTest, OpenNewKeepsNothingOfTheFileAsItWas) {
 
 // Only a file that is not there reads as missing; whatever else stands in its place and cannot
 // be read says why, and a pipe never holds the reader up.
+// A file as the storage reads it, and as the reader of files that are only read reads it:
+// sections with their keys and values, and the log lines.
+struct TwoReadings {
+    using Sections = std::map<std::string, std::map<std::string, std::string>>;
+    explicit TwoReadings(const std::string& path) {
+        storageLog.setQuiet(true);
+        readLog.setQuiet(true);
+        IniStorage storage(storageLog);
+        storage.open(path);
+        storage.forEachSection([this](const std::string& name, const IniStorage::Entries& e) {
+            expected[name].insert(e.begin(), e.end());
+        });
+        storage.close();
+        for (const IniStorage::Section& section : IniStorage::ReadSections(path, readLog)) {
+            EXPECT_TRUE(read[section.name].empty()) << "section given twice: " << section.name;
+            read[section.name].insert(section.entries.begin(), section.entries.end());
+            EXPECT_EQ(read[section.name].size(), section.entries.size()) << "repeated key";
+        }
+    }
+    Journal storageJournal;
+    Log storageLog{storageJournal};
+    Journal readJournal;
+    Log readLog{readJournal};
+    Sections expected;
+    Sections read;
+};
+
+// The reader of files that are only read gives what the storage itself reads, and logs the
+// same lines, whatever the file holds: case, spaces, repeats, damage; and the shipped files.
+TEST_F(IniStorageTest, ReadingSectionsAloneGivesWhatTheStorageReads) {
+    const char* texts[] = {
+        "[a]\nx=1\ny = two words \n\n; note\n# note\n[b]\nz=\n",
+        "\xEF\xBB\xBF[Level_0]\nKey=1\nkey=2\n[level_0]\nother=3\nKEY=4\n",
+        "orphan=1\n[ spaced name ]\n a = b = c \n\tt\t=\tv\t\r\n[]\nlost=1\n[c]\nbad line\n",
+        "[x]\na=1\n[x]\na=2\nb=3\n[y\nc=4\n[z]]\nd=5\n[w]\n=no key\ne=\x01\nf=6",
+        "[p]\nk=1\nk=2\nk = 3\n[q]\na==b\nv=w]\n[p]\nk=4\nm=5\n",
+        "",
+        "no sections at all\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TwoReadings both(dir.write("content.ini", text));
+        EXPECT_EQ(both.read, both.expected);
+        EXPECT_EQ(both.readJournal.history(Journal::kLog),
+                  both.storageJournal.history(Journal::kLog));
+    }
+    for (const char* shipped :
+         {"levels.ini", "block_shapes.ini", "world_selection_page_shapes.ini"}) {
+        SCOPED_TRACE(shipped);
+        TwoReadings both(std::string(TESSERA_TEST_DATA_DIR) + "/" + shipped);
+        EXPECT_FALSE(both.expected.empty());
+        EXPECT_TRUE(both.read == both.expected);
+    }
+}
+
 TEST(AtomicFile, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
     TempDir dir;
     dir.write("file.ini", "text");

@@ -1,5 +1,7 @@
 #include "runtime/sdl/SoundOpening.hpp"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <future>
 
@@ -18,7 +20,9 @@ SoundOpening::SoundOpening(const AssetRegistry& assets) : state_(std::make_uniqu
     state_->log.setQuiet(true);
     State* state = state_.get();
     state_->player = std::async(std::launch::async, [state, &assets] {
-        return std::make_unique<SoundPlayer>(assets, state->log);
+        auto player = std::make_unique<SoundPlayer>(assets, state->log);
+        SDL_TLSCleanup();  // SDL keeps its error text per thread, freed only for its own threads
+        return player;
     });
 }
 

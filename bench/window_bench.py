@@ -10,7 +10,7 @@ game's figures as ratios of the bare loop's where the goal is one.
     bench/window_bench.py --game build/tessera --bare build/bench/bare_loop
     bench/window_bench.py --cases still480,menu480 --pairs 5 --seconds 10
     bench/window_bench.py --soak 100        # RSS over a 100-minute run, window and headless
-    bench/window_bench.py --cases startup480 --cold-cache   # starts with no sprites kept
+    bench/window_bench.py --cases startup480 --cold-cache   # a first start: nothing kept
 
 It needs Xvfb (scripts/install-deps.sh test installs it).
 """
@@ -236,7 +236,10 @@ def game_command(args, case, work):
 
 
 def start_pair(args, servers, case, work):
-    shutil.rmtree(os.path.join(work, "save"), ignore_errors=True)
+    # A start-up case is a player's second start (the progress saved and the sprites kept by
+    # an unmeasured first one), or with --cold-cache a first start: nothing saved or kept.
+    if args.cold_cache or not case.startswith("startup"):
+        shutil.rmtree(os.path.join(work, "save"), ignore_errors=True)
     if args.cold_cache:
         shutil.rmtree(os.path.join(work, "cache"), ignore_errors=True)
     for name in ("game.trace", "bare.trace"):
@@ -482,8 +485,9 @@ def main():
     parser.add_argument("--soak", type=float, help="minutes of a memory soak instead")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     parser.add_argument("--cold-cache", action="store_true",
-                        help="start each pair with no painted sprites kept (the default keeps "
-                             "them from an unmeasured first start, as a player's second start)")
+                        help="start-up cases as a first start: nothing saved, no painted "
+                             "sprites kept (by default they are a second start, after an "
+                             "unmeasured first one)")
     parser.add_argument("--set", dest="env", action="append", default=[], metavar="VAR=VALUE",
                         help="an environment variable for both programs")
     args = parser.parse_args()
@@ -513,7 +517,8 @@ def main():
                 measure = measure_cpu_pair if case in CPU_CASES else measure_startup_pair
                 results[case] = []
                 if case.startswith("startup") and not args.cold_cache:
-                    measure(args, servers, case, work)  # fills the cache
+                    shutil.rmtree(os.path.join(work, "save"), ignore_errors=True)
+                    measure(args, servers, case, work)  # the first start: saves, keeps sprites
                 for n in range(args.pairs):
                     r = measure(args, servers, case, work)
                     results[case].append(r)

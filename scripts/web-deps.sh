@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries that the web build links, with emscripten, from Debian's own source
-# packages: SDL2, FreeType, SDL2_ttf, SDL2_mixer (no codecs), SDL2_image (its built-in stb
-# backend), plus GoogleTest for the web tests and the header-only libraries the game uses.
+# packages: SDL2, FreeType, SDL2_ttf, SDL2_image (its built-in stb backend), plus GoogleTest for
+# the web tests and the header-only libraries the game uses.
 #
 # They are built once into the web cache folder, under a key made of every version that goes into
 # them (emscripten, each source package, this script), and rebuilt only when the folder is missing
@@ -16,7 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/web-env.sh"
 tessera_web_env
 
-source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image)
+source_packages=(libsdl2 freetype libsdl2-ttf libsdl2-image)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 as_root() {
@@ -132,13 +132,6 @@ build_ttf() {
         -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 }
 
-build_mixer() {
-    configure_build_install sdl2_mixer "$(source_dir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF \
-        -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-        -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-        -DSDL2MIXER_WAVE=ON
-}
-
 build_image() {
     local formats=()
     local f
@@ -180,7 +173,6 @@ build_googletest & pids+=($!)
 for pid in "${pids[@]}"; do wait "$pid"; done
 pids=()
 build_ttf & pids+=($!)
-build_mixer & pids+=($!)
 build_image & pids+=($!)
 for pid in "${pids[@]}"; do wait "$pid"; done
 

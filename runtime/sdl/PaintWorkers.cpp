@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace tessera {
 
 namespace {
@@ -19,12 +15,6 @@ PaintedFrame Whole(PaintWorkers::Job& job) {
 }  // namespace
 
 PaintWorkers::PaintWorkers(int threads, std::size_t heldBytes) : heldBytes_(heldBytes) {
-#if defined(__GLIBC__)
-    // The frames painted here are freed on the game's thread. With an arena of its own, each
-    // worker would keep the memory of the largest frames it ever painted for the rest of the
-    // run; sharing one, the memory freed is used again.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     threads_.reserve(static_cast<std::size_t>(std::max(1, threads)));
     for (int i = 0; i < std::max(1, threads); ++i) {
         threads_.emplace_back([this] { work(); });
@@ -48,10 +38,10 @@ int PaintWorkers::DefaultThreads() {
     return std::clamp(cores - 1, 1, kMost);
 }
 
-void PaintWorkers::request(const Key& key, Job job) {
+void PaintWorkers::request(const Key& key, Job job, std::size_t bytes) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!entries_.emplace(key, Entry{State::Queued, std::move(job), {}}).second) {
+        if (!entries_.emplace(key, Entry{State::Queued, std::move(job), {}, bytes}).second) {
             return;
         }
         queue_.push_back(key);
@@ -78,6 +68,13 @@ std::optional<PaintedFrame> PaintWorkers::claim(const Key& key) {
     std::erase(done_, key);
     release(frame);
     return frame;
+}
+
+bool PaintWorkers::mayStart() const {
+    if (queue_.empty() || held_ >= heldBytes_) {
+        return false;
+    }
+    return running_ == 0 || held_ + running_ + entries_.at(queue_.front()).bytes <= heldBytes_;
 }
 
 void PaintWorkers::release(const PaintedFrame& frame) {
@@ -115,15 +112,18 @@ void PaintWorkers::work() {
         queue_.pop_front();
         Entry& entry = entries_.at(key);  // map entries stay where they are
         entry.state = State::Running;
+        running_ += entry.bytes;
         Job job = std::move(entry.job);
         lock.unlock();
         PaintedFrame frame = Whole(job);
         lock.lock();
+        running_ -= entry.bytes;
         held_ += frame.bytes();
         entry.frame = std::move(frame);
         entry.state = State::Finished;
         done_.push_back(key);
         finished_.notify_all();
+        wake_.notify_all();  // what it held in painting may let others start
     }
 }
 

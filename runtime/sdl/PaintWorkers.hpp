@@ -25,16 +25,17 @@ class PaintWorkers {
     // once it is painted, nothing while some of it is left for the next call.
     using Job = std::function<std::optional<PaintedFrame>(double seconds)>;
 
-    // Finished frames waiting to be taken hold at most about `heldBytes` of pixels: past that
-    // the workers wait, so that painting ahead never holds much more than the textures made.
+    // The frames being painted and the finished ones waiting to be taken hold at most about
+    // `heldBytes` of pixels: past that the workers wait (one always paints), so that painting
+    // ahead never holds much more memory than the pictures kept.
     explicit PaintWorkers(int threads, std::size_t heldBytes = kHeldBytes);
     ~PaintWorkers();
     PaintWorkers(const PaintWorkers&) = delete;
     PaintWorkers& operator=(const PaintWorkers&) = delete;
 
-    // Queues a frame to paint; nothing when the key is already queued, being painted or waiting
-    // to be taken.
-    void request(const Key& key, Job job);
+    // Queues a frame to paint, which takes about `bytes` while it is painted; nothing when the
+    // key is already queued, being painted or waiting to be taken.
+    void request(const Key& key, Job job, std::size_t bytes = 0);
     // The frame of a key that was requested and not yet taken; nothing otherwise.
     std::optional<PaintedFrame> claim(const Key& key);
     // Takes one finished frame, oldest first; false when none is finished. Where the frames are
@@ -47,7 +48,7 @@ class PaintWorkers {
     // One thread a core, leaving one to the game; at least one.
     static int DefaultThreads();
 
-    static constexpr std::size_t kHeldBytes = 4u << 20;
+    static constexpr std::size_t kHeldBytes = 8u << 20;
 
   private:
     enum class State { Queued, Running, Finished };
@@ -55,10 +56,11 @@ class PaintWorkers {
         State state = State::Queued;
         Job job;
         PaintedFrame frame;
+        std::size_t bytes = 0;  // while it is painted
     };
 
     void work();
-    bool mayStart() const { return !queue_.empty() && held_ < heldBytes_; }
+    bool mayStart() const;
     void release(const PaintedFrame& frame);
 
     mutable std::mutex mutex_;
@@ -68,7 +70,8 @@ class PaintWorkers {
     std::deque<Key> queue_;
     std::deque<Key> done_;
     std::size_t heldBytes_;
-    std::size_t held_ = 0;  // bytes of the finished frames not yet taken
+    std::size_t held_ = 0;     // bytes of the finished frames not yet taken
+    std::size_t running_ = 0;  // bytes of the frames being painted
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

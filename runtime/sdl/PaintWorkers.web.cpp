@@ -18,8 +18,8 @@ int PaintWorkers::DefaultThreads() {
     return 0;
 }
 
-void PaintWorkers::request(const Key& key, Job job) {
-    if (entries_.emplace(key, Entry{State::Queued, std::move(job), {}}).second) {
+void PaintWorkers::request(const Key& key, Job job, std::size_t bytes) {
+    if (entries_.emplace(key, Entry{State::Queued, std::move(job), {}, bytes}).second) {
         queue_.push_back(key);
     }
 }

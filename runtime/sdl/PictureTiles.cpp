@@ -122,19 +122,19 @@ PicturePiece MakePiece(const Image& img, const SDL_Rect& at, const TileClass& c,
 
 }  // namespace
 
-bool PackPixels(const Image& img, const SDL_Rect& part, Uint32 format, std::vector<Uint32>* out) {
-    switch (format) {
-        case SDL_PIXELFORMAT_ARGB8888:
-        case SDL_PIXELFORMAT_ABGR8888:
-            Pack(img, part, Bgr(format), true, out);
-            return true;
-        case SDL_PIXELFORMAT_RGB888:
-        case SDL_PIXELFORMAT_BGR888:
-            Pack(img, part, Bgr(format), false, out);
-            return true;
-        default:
-            return false;
+bool PackPart(const Image& img, const SDL_Rect& part, Uint32 format, PixelRuns* out) {
+    bool alpha = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+    if (!alpha && format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_BGR888) {
+        return false;
     }
+    *out = PixelRuns();
+    std::vector<Uint32> row;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        Pack(img, SDL_Rect{part.x, y, part.w, 1}, Bgr(format), alpha, &row);
+        out->append(row.data(), row.size());
+    }
+    out->shrink();
+    return true;
 }
 
 bool CanCut(Uint32 alphaFormat, Uint32 opaqueFormat) {

@@ -47,9 +47,10 @@ struct PiecePlan {
     bool share = false;
 };
 
-// Copies a part of a picture into 32-bit pixels of `format` (ARGB8888, RGB888, ABGR8888 or
-// BGR888; formats without alpha are written opaque). False for any other format.
-bool PackPixels(const Image& img, const SDL_Rect& part, Uint32 format, std::vector<Uint32>* out);
+// Packs a part of a picture as 32-bit pixels of `format` (ARGB8888, RGB888, ABGR8888 or
+// BGR888; formats without alpha are written opaque), a row at a time. False for any other
+// format.
+bool PackPart(const Image& img, const SDL_Rect& part, Uint32 format, PixelRuns* out);
 
 // True when pictures may be cut for outputs in these formats.
 bool CanCut(Uint32 alphaFormat, Uint32 opaqueFormat);

@@ -45,9 +45,7 @@ SDL_Texture* PieceStore::texture(const Slot& slot) {
     if (e.texture != nullptr) {
         return e.texture;
     }
-    scratch_.resize(e.pixels.count());
-    e.pixels.unpack(scratch_.data());
-    e.texture = MakeTexture(renderer_, scratch_.data(), e.width, e.height,
+    e.texture = MakeTexture(renderer_, e.pixels, e.width, e.height,
                             e.opaque ? formats_.opaque : formats_.alpha, e.opaque);
     if (e.texture != nullptr) {
         made_.push_back(slot.index);
@@ -57,6 +55,26 @@ SDL_Texture* PieceStore::texture(const Slot& slot) {
     return e.texture;
 }
 
+void PieceStore::release(const Slot& slot) {
+    if (slot.store != this || slot.index >= entries_.size()) {
+        return;
+    }
+    Entry& e = entries_[slot.index];
+    if (e.texture != nullptr) {
+        dropTexture(e);
+        std::erase(made_, slot.index);
+    }
+    packedBytes_ -= e.pixels.bytes();
+    e.pixels = PixelRuns();
+}
+
+void PieceStore::dropTexture(Entry& e) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    textureBytes_ -= static_cast<std::size_t>(e.width) * e.height * 4;
+    --textures_;
+}
+
 void PieceStore::endFrame() {
     ++frame_;
     std::erase_if(made_, [this](std::uint32_t i) {
@@ -64,17 +82,26 @@ void PieceStore::endFrame() {
         if (frame_ - e.lastUsed <= kIdleFrames) {
             return false;
         }
-        SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
-        textureBytes_ -= static_cast<std::size_t>(e.width) * e.height * 4;
-        --textures_;
+        dropTexture(e);
         return true;
     });
-    // The buffer that a large picture was unpacked into is not kept.
-    constexpr std::size_t kScratchKept = 64 * 1024;
-    if (scratch_.capacity() > kScratchKept) {
-        std::vector<Uint32>().swap(scratch_);
+    if (textureBytes_ <= budget_) {
+        return;
     }
+    // Past the budget, the textures drawn longest ago go first, down to those of the last frame.
+    std::vector<std::uint32_t> idle;
+    for (std::uint32_t i : made_) {
+        if (entries_[i].lastUsed < frame_ - 1) {
+            idle.push_back(i);
+        }
+    }
+    std::sort(idle.begin(), idle.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return entries_[a].lastUsed < entries_[b].lastUsed;
+    });
+    for (std::size_t k = 0; k < idle.size() && textureBytes_ > budget_; ++k) {
+        dropTexture(entries_[idle[k]]);
+    }
+    std::erase_if(made_, [this](std::uint32_t i) { return entries_[i].texture == nullptr; });
 }
 
 }  // namespace tessera

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -36,8 +37,12 @@ class PieceStore {
     Slot store(bool opaque, int w, int h, PixelRuns pixels, const std::uint64_t* hash);
     // The slot's texture, made from its pixels if it has none now; null if it cannot be made.
     SDL_Texture* texture(const Slot& slot);
-    // Drops the textures that have not been drawn for a while.
+    // Forgets a picture that is not shared: its pixels and its texture.
+    void release(const Slot& slot);
+    // Drops the textures that have not been drawn for a while, and past the budget those drawn
+    // longest ago (never those of the frame just drawn).
     void endFrame();
+    void setTextureBudget(std::size_t bytes) { budget_ = bytes; }
 
     std::size_t bytes() const { return packedBytes_; }  // of the packed pixels
     std::size_t textureBytes() const { return textureBytes_; }
@@ -57,16 +62,18 @@ class PieceStore {
         long long lastUsed = 0;
     };
 
+    void dropTexture(Entry& e);
+
     SDL_Renderer* renderer_;
     TextureIds& ids_;
     TextureFormats formats_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> made_;  // entries that have a texture now
     std::map<Key, Slot> shared_;
-    std::vector<Uint32> scratch_;
     long long frame_ = 0;
     std::size_t packedBytes_ = 0;
     std::size_t textureBytes_ = 0;
+    std::size_t budget_ = SIZE_MAX;
     int textures_ = 0;
 };
 

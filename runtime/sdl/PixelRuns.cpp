@@ -12,7 +12,13 @@ constexpr std::size_t kShortestRepeat = 3;
 
 }  // namespace
 
-PixelRuns::PixelRuns(const std::uint32_t* pixels, std::size_t count) : count_(count) {
+PixelRuns::PixelRuns(const std::uint32_t* pixels, std::size_t count) {
+    append(pixels, count);
+    shrink();
+}
+
+void PixelRuns::append(const std::uint32_t* pixels, std::size_t count) {
+    count_ += count;
     std::size_t literal = 0;  // where the pixels kept as they are began
     auto flush = [&](std::size_t end) {
         while (literal < end) {
@@ -37,7 +43,6 @@ PixelRuns::PixelRuns(const std::uint32_t* pixels, std::size_t count) : count_(co
         i = j;
     }
     flush(count);
-    words_.shrink_to_fit();
 }
 
 void PixelRuns::unpack(std::uint32_t* out) const {
@@ -57,6 +62,29 @@ void PixelRuns::unpack(std::uint32_t* out) const {
     }
 }
 
+std::size_t PixelRuns::Reader::read(std::uint32_t* out, std::size_t n) {
+    const std::vector<std::uint32_t>& words = runs_.words_;
+    std::size_t written = 0;
+    while (written < n && word_ < words.size()) {
+        std::uint32_t head = words[word_];
+        bool repeat = head >= kRepeat;
+        std::size_t length = repeat ? head - kRepeat : head;
+        std::size_t take = std::min(length - done_, n - written);
+        if (repeat) {
+            std::fill_n(out + written, take, words[word_ + 1]);
+        } else {
+            std::memcpy(out + written, &words[word_ + 1 + done_], take * sizeof(std::uint32_t));
+        }
+        written += take;
+        done_ += take;
+        if (done_ == length) {
+            word_ += repeat ? 2 : 1 + length;
+            done_ = 0;
+        }
+    }
+    return written;
+}
+
 std::vector<std::uint32_t> PixelRuns::unpacked() const {
     std::vector<std::uint32_t> out(count_);
     unpack(out.data());
@@ -65,10 +93,16 @@ std::vector<std::uint32_t> PixelRuns::unpacked() const {
 
 namespace {
 
+// A row at a time, so that packing never holds a second copy of the picture.
 PixelRuns PackWords(const Image& img) {
-    std::vector<std::uint32_t> words(static_cast<std::size_t>(img.width) * img.height);
-    std::memcpy(words.data(), img.rgba.data(), std::min(img.rgba.size(), words.size() * 4));
-    return PixelRuns(words);
+    PixelRuns runs;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(std::max(img.width, 0)));
+    for (int y = 0; y < img.height; ++y) {
+        std::memcpy(row.data(), img.pixel(0, y), row.size() * sizeof(std::uint32_t));
+        runs.append(row.data(), row.size());
+    }
+    runs.shrink();
+    return runs;
 }
 
 }  // namespace
@@ -78,8 +112,14 @@ PackedImage::PackedImage(const Image& img)
 
 Image PackedImage::unpacked() const {
     Image img(width, height);
-    std::vector<std::uint32_t> words = runs.unpacked();
-    std::memcpy(img.rgba.data(), words.data(), std::min(img.rgba.size(), words.size() * 4));
+    if (runs.count() * sizeof(std::uint32_t) == img.rgba.size()) {
+        PixelRuns::Reader reader(runs);
+        std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+        for (int y = 0; y < height; ++y) {
+            reader.read(row.data(), row.size());
+            std::memcpy(img.pixel(0, y), row.data(), row.size() * sizeof(std::uint32_t));
+        }
+    }
     return img;
 }
 

@@ -18,11 +18,28 @@ class PixelRuns {
 
     PixelRuns() = default;
     PixelRuns(const std::uint32_t* pixels, std::size_t count);
+    // Packs `count` more pixels after those packed already.
+    void append(const std::uint32_t* pixels, std::size_t count);
+    // Gives back the room reserved while appending.
+    void shrink() { words_.shrink_to_fit(); }
     explicit PixelRuns(const std::vector<std::uint32_t>& pixels)
         : PixelRuns(pixels.data(), pixels.size()) {}
 
     // Writes the pixels into `out`, which holds count() of them.
     void unpack(std::uint32_t* out) const;
+
+    // Unpacks the pixels a few at a time, from the first on.
+    class Reader {
+      public:
+        explicit Reader(const PixelRuns& runs) : runs_(runs) {}
+        // Writes the next `n` pixels (fewer if fewer are left) into `out`; returns how many.
+        std::size_t read(std::uint32_t* out, std::size_t n);
+
+      private:
+        const PixelRuns& runs_;
+        std::size_t word_ = 0;  // the head of the current run
+        std::size_t done_ = 0;  // pixels of the current run already read
+    };
     std::vector<std::uint32_t> unpacked() const;
     std::size_t count() const { return count_; }
     bool empty() const { return count_ == 0; }

@@ -5,6 +5,7 @@
 
 #include "runtime/Assets.hpp"
 #include "runtime/Journal.hpp"
+#include "runtime/sdl/MallocTuning.hpp"
 #include "runtime/sdl/NineSlice.hpp"
 
 namespace tessera {
@@ -75,7 +76,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const AssetRegistry& assets, Log& l
       sprites_(renderer, assets, ids_, formats_),
       texts_(renderer, log, ids_, std::move(fontFolders)),
       tints_(renderer, ids_),
-      software_(IsSoftware(renderer)) {
+      software_(IsSoftware(renderer)),
+      composed_(renderer, ids_, formats_) {
+    TuneMallocForPictures();
     if (software_) {
         return;
     }
@@ -94,9 +97,6 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const AssetRegistry& assets, Log& l
 SdlCanvas::~SdlCanvas() {
     if (white_ != nullptr) {
         SDL_DestroyTexture(white_);
-    }
-    for (Stretch& st : stretches_) {
-        SDL_DestroyTexture(st.texture);
     }
 }
 
@@ -124,6 +124,11 @@ const DirtyRegion& SdlCanvas::draw(const DrawList& list, Size output) {
     std::swap(previous_, current_);
     drawn_ = output;
     invalid_ = false;
+    // Textures of pictures not drawn in this frame are kept for up to a screen's worth.
+    std::size_t budget = 4 * static_cast<std::size_t>(std::max(0, output.width)) *
+                         static_cast<std::size_t>(std::max(0, output.height));
+    sprites_.setTextureBudget(budget);
+    composed_.setTextureBudget(budget);
     endFrame();
     return shown_;
 }
@@ -163,6 +168,7 @@ void SdlCanvas::endFrame() {
     texts_.endFrame();
     tints_.endFrame();
     sprites_.endFrame();
+    composed_.endFrame();
     ++frame_;
 }
 
@@ -382,7 +388,7 @@ SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTexture
         if (st.source == tex.slot.id && st.scaleKey == scaleKey && st.width == width &&
             st.height == height) {
             st.lastUsed = frame_;
-            return Placed{st.texture, st.id, st.opaque};
+            return Placed{composed_.texture(st.slot), st.slot.id, st.opaque};
         }
     }
     if (stretches_.size() >= kKept) {
@@ -391,25 +397,28 @@ SdlCanvas::Placed SdlCanvas::nineSlice(const DrawCommand& c, const SpriteTexture
             stretches_.begin(), stretches_.end(),
             [](const Stretch& a, const Stretch& b) { return a.lastUsed < b.lastUsed; });
         if (oldest->lastUsed != frame_) {
-            SDL_DestroyTexture(oldest->texture);
+            composed_.release(oldest->slot);
             stretches_.erase(oldest);
         }
     }
     const SpriteInfo* info = assets_.sprite(c.sprite);
     int srcCorner = static_cast<int>(std::lround(info->nineSlice * tex.scale));
     int dstCorner = static_cast<int>(std::lround(info->nineSlice * mapping_.scaleX()));
-    Image img = ComposeNineSlice(tex.picture->unpacked(), srcCorner, width, height, dstCorner);
     SDL_Rect whole{0, 0, width, height};
-    bool opaque = FullyOpaque(img, whole);
-    SDL_Texture* texture =
-        MakeTexture(renderer_, img, whole, opaque ? formats_.opaque : formats_.alpha, opaque);
-    if (texture == nullptr) {
+    bool opaque = false;
+    PixelRuns pixels;
+    {
+        // The composed picture is let go before its texture is made.
+        Image img = ComposeNineSlice(tex.picture->unpacked(), srcCorner, width, height, dstCorner);
+        opaque = FullyOpaque(img, whole);
+        pixels = ConvertedPixels(img, whole, opaque ? formats_.opaque : formats_.alpha);
+    }
+    PieceStore::Slot slot = composed_.store(opaque, width, height, std::move(pixels), nullptr);
+    if (!slot.stored()) {
         return Placed{nullptr, 0, false};
     }
-    std::uint64_t id = ids_.next();
-    stretches_.push_back(
-        Stretch{tex.slot.id, scaleKey, width, height, opaque, texture, id, frame_});
-    return Placed{texture, id, opaque};
+    stretches_.push_back(Stretch{tex.slot.id, scaleKey, width, height, opaque, slot, frame_});
+    return Placed{composed_.texture(slot), slot.id, opaque};
 }
 
 void SdlCanvas::text(const DrawCommand& c) {

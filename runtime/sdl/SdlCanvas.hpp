@@ -71,8 +71,7 @@ class SdlCanvas {
         int width;
         int height;
         bool opaque;
-        SDL_Texture* texture;
-        std::uint64_t id;
+        PieceStore::Slot slot;  // in composed_
         long long lastUsed;
     };
     struct Placed {
@@ -112,7 +111,8 @@ class SdlCanvas {
     // renderers are faster the other way round.
     bool software_ = false;
     SDL_Texture* white_ = nullptr;
-    std::vector<Stretch> stretches_;  // nine-slice sprites stretched to the sizes in use
+    PieceStore composed_;             // the pictures of the nine-slice sprites stretched
+    std::vector<Stretch> stretches_;  // to the sizes in use
     long long frame_ = 0;
     Size lastOutput_;
     Size settled_;

@@ -31,6 +31,9 @@ std::size_t PaintedFrame::bytes() const {
     if (image != nullptr) {
         sum += image->rgba.size();
     }
+    if (picture != nullptr) {
+        sum += picture->runs.bytes();
+    }
     for (const PicturePiece& p : pieces) {
         sum += p.pixels.bytes();
     }
@@ -157,17 +160,15 @@ PaintedFrame FramePainting::finish() {
     out.scale = static_cast<double>(w) / info_.width;
     out.part = info_.nineSlice > 0 ? SDL_Rect{0, 0, w, h} : OpaquePart(*img);
     out.opaque = out.part.w > 0 && FullyOpaque(*img, out.part);
+    if (info_.nineSlice > 0) {
+        out.picture = std::make_shared<const PackedImage>(*img);
+    }
     if (plan_ && !out.opaque && out.part.w * out.part.h >= kCutPartArea) {
         out.cut = true;
         out.pieces = CutPicture(*img, out.part, *plan_);
-    } else if (info_.nineSlice > 0) {
-        out.image = std::move(img);
     } else if (out.part.w > 0) {
         out.format = out.opaque ? formats_.opaque : formats_.alpha;
-        std::vector<Uint32> pixels;
-        if (PackPixels(*img, out.part, out.format, &pixels)) {
-            out.pixels = PixelRuns(pixels);
-        } else {
+        if (!PackPart(*img, out.part, out.format, &out.pixels)) {
             out.image = std::move(img);
         }
     }
@@ -257,6 +258,7 @@ void SpriteTextures::endFrame() {
     }
     usedThisFrame_.clear();
     for (auto& [key, store] : pieceStores_) {
+        store->setTextureBudget(budget_);
         store->endFrame();
     }
 }
@@ -299,11 +301,11 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
             return {};
         }
     }
-    Texture tex = upload(
-        *info, key.scaleKey,
-        claimed ? std::move(*claimed)
-                : PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey), key.antialias,
-                                      formats_, planFor(*info), disk_.get(), assets_.artVersion()));
+    Texture tex =
+        upload(key.scaleKey, claimed ? std::move(*claimed)
+                                     : PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey),
+                                                           key.antialias, formats_, planFor(*info),
+                                                           disk_.get(), assets_.artVersion()));
     textures_.emplace(key, tex);
     return tex;
 }
@@ -337,17 +339,22 @@ void SpriteTextures::request(SpriteId sprite, int frame, double scale, bool anti
     // The job holds copies of all it reads: the sprite's description, the texture formats and
     // how to cut it.
     const PiecePlan* plan = planFor(*info);
+    double painted = KeyScale(key.scaleKey);
+    std::size_t bytes = static_cast<std::size_t>(std::lround(info->width * painted)) *
+                        static_cast<std::size_t>(std::lround(info->height * painted)) * 4;
     auto painting = std::make_shared<FramePainting>(
-        *info, key.frame, KeyScale(key.scaleKey), key.antialias, formats_,
+        *info, key.frame, painted, key.antialias, formats_,
         plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
     painting->keepIn(disk_.get(), assets_.artVersion());
-    workers_->request(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias},
-                      [painting](double seconds) -> std::optional<PaintedFrame> {
-                          if (!painting->paintFor(seconds)) {
-                              return std::nullopt;
-                          }
-                          return painting->finish();
-                      });
+    workers_->request(
+        PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias},
+        [painting](double seconds) -> std::optional<PaintedFrame> {
+            if (!painting->paintFor(seconds)) {
+                return std::nullopt;
+            }
+            return painting->finish();
+        },
+        bytes);
 }
 
 void SpriteTextures::adoptPainted(double seconds) {
@@ -371,7 +378,7 @@ void SpriteTextures::adoptPainted(double seconds) {
         bool drawn = recentScales_.empty() || std::find(recentScales_.begin(), recentScales_.end(),
                                                         scaleKey) != recentScales_.end();
         if (info != nullptr && drawn && textures_.count(key) == 0) {
-            textures_.emplace(key, upload(*info, scaleKey, std::move(painted)));
+            textures_.emplace(key, upload(scaleKey, std::move(painted)));
         }
     }
 }
@@ -407,8 +414,7 @@ std::shared_ptr<const std::vector<SpriteTextures::Piece>> SpriteTextures::place(
     return pieces;
 }
 
-SpriteTextures::Texture SpriteTextures::upload(const SpriteInfo& info, int scaleKey,
-                                               PaintedFrame painted) {
+SpriteTextures::Texture SpriteTextures::upload(int scaleKey, PaintedFrame painted) {
     Texture tex;
     if (!painted.painted()) {
         return tex;
@@ -433,9 +439,7 @@ SpriteTextures::Texture SpriteTextures::upload(const SpriteInfo& info, int scale
     }
     tex.slot = pieceStore(scaleKey).store(tex.opaque, tex.part.w, tex.part.h,
                                           std::move(painted.pixels), nullptr);
-    if (info.nineSlice > 0 && painted.image != nullptr) {
-        tex.picture = std::make_shared<const PackedImage>(*painted.image);
-    }
+    tex.picture = std::move(painted.picture);
     return tex;
 }
 
@@ -474,26 +478,38 @@ bool FullyOpaque(const Image& img, const SDL_Rect& part) {
 }
 
 PixelRuns ConvertedPixels(const Image& img, const SDL_Rect& part, Uint32 format) {
-    std::vector<Uint32> pixels;
-    if (!PackPixels(img, part, format, &pixels)) {
-        pixels.assign(static_cast<std::size_t>(part.w) * part.h, 0);
-        if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, img.pixel(part.x, part.y),
-                              img.width * 4, format, pixels.data(), part.w * 4) != 0) {
-            return {};
-        }
+    PixelRuns packed;
+    if (PackPart(img, part, format, &packed)) {
+        return packed;
+    }
+    std::vector<Uint32> pixels(static_cast<std::size_t>(part.w) * part.h, 0);
+    if (SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, img.pixel(part.x, part.y),
+                          img.width * 4, format, pixels.data(), part.w * 4) != 0) {
+        return {};
     }
     return PixelRuns(pixels);
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Uint32* pixels, int w, int h, Uint32 format,
-                         bool opaque) {
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const PixelRuns& pixels, int w, int h,
+                         Uint32 format, bool opaque) {
+    constexpr int kBandPixels = 15 * 1024;  // a buffer below what is mapped on its own
+    if (pixels.count() != static_cast<std::size_t>(w) * h) {
+        return nullptr;
+    }
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (texture == nullptr) {
         return nullptr;
     }
-    if (SDL_UpdateTexture(texture, nullptr, pixels, w * 4) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
+    int rows = std::max(1, kBandPixels / w);
+    std::vector<Uint32> band(static_cast<std::size_t>(w) * std::min(rows, h));
+    PixelRuns::Reader reader(pixels);
+    for (int y = 0; y < h; y += rows) {
+        SDL_Rect at{0, y, w, std::min(rows, h - y)};
+        reader.read(band.data(), static_cast<std::size_t>(w) * at.h);
+        if (SDL_UpdateTexture(texture, &at, band.data(), w * 4) != 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
     }
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -32,9 +32,10 @@ struct PaintedFrame {
     double scale = 1;
     SDL_Rect part{0, 0, 0, 0};  // the part that is not clear
     bool opaque = false;        // every pixel of the part is fully opaque
-    // The whole picture, kept only where it is still needed: nine-slice sprites (composed into
-    // new sizes) and texture formats that are not converted here.
+    // The whole picture, kept only for texture formats that are not converted here.
     std::shared_ptr<Image> image;
+    // Nine-slice sprites: the whole picture packed, to be composed into new sizes.
+    std::shared_ptr<const PackedImage> picture;
     // The part in `format`, row after row, packed; empty when the picture is cut or `image`
     // holds it.
     PixelRuns pixels;
@@ -171,8 +172,11 @@ class SpriteTextures {
     std::size_t pieceBytes() const;
     std::size_t textureBytes() const;
     int count() const { return static_cast<int>(textures_.size()); }
-    // Drops the textures of scales beyond the few kept, unless this frame used them.
+    // Drops the textures of scales beyond the few kept, unless this frame used them, and the
+    // textures of pictures not drawn lately (see PieceStore).
     void endFrame();
+    // Bytes of textures kept at each scale beyond those of the last frame.
+    void setTextureBudget(std::size_t bytes) { budget_ = bytes; }
 
     // Scales are kept in steps of 1/64.
     static int ScaleKey(double scale);
@@ -193,7 +197,7 @@ class SpriteTextures {
     // Null when the sprite is unknown; the frame folded into its range.
     const SpriteInfo* keyFor(SpriteId sprite, int frame, double scale, bool antialias,
                              Key* key) const;
-    Texture upload(const SpriteInfo& info, int scaleKey, PaintedFrame painted);
+    Texture upload(int scaleKey, PaintedFrame painted);
     std::shared_ptr<const std::vector<Piece>> place(int scaleKey, PaintedFrame& painted);
     PieceStore& pieceStore(int scaleKey);
     void noteScale(int scaleKey);
@@ -212,6 +216,7 @@ class SpriteTextures {
     std::deque<int> recentScales_;                            // most recent first
     std::deque<int> usedThisFrame_;
     std::unique_ptr<SpriteDiskCache> disk_;  // used by the workers: outlives them
+    std::size_t budget_ = SIZE_MAX;
     std::unique_ptr<PaintWorkers> workers_;  // last: its threads stop first
 };
 
@@ -225,8 +230,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Image& img, const SDL_Rec
                          Uint32 format, bool opaque);
 // A part of a picture in a 32-bit pixel format, packed; empty if it cannot be converted.
 PixelRuns ConvertedPixels(const Image& img, const SDL_Rect& part, Uint32 format);
-// A texture from w x h pixels already in the format.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Uint32* pixels, int w, int h, Uint32 format,
-                         bool opaque);
+// A texture from w x h packed pixels already in the format, unpacked a band of rows at a time.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const PixelRuns& pixels, int w, int h,
+                         Uint32 format, bool opaque);
 
 }  // namespace tessera

@@ -139,6 +139,37 @@ TEST(PaintWorkersTest, FinishedFramesNotTakenHoldBackTheWorkers) {
     EXPECT_NE(*ranOn, std::this_thread::get_id()) << "painted by the worker again";
 }
 
+// A frame being painted counts what it takes: a second worker does not start another that
+// would pass the bytes allowed, which is left to the game's thread.
+TEST(PaintWorkersTest, FramesBeingPaintedHoldBackTheOtherWorkers) {
+    PaintWorkers workers(2, 1000);
+    std::promise<void> started;
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    workers.request(
+        KeyOf(1),
+        [&started, open](double) -> std::optional<PaintedFrame> {
+            started.set_value();
+            open.wait();
+            return Frame(1);
+        },
+        900);
+    started.get_future().wait();
+    auto ranOn = std::make_shared<std::thread::id>();
+    workers.request(
+        KeyOf(2),
+        [ranOn](double) -> std::optional<PaintedFrame> {
+            *ranOn = std::this_thread::get_id();
+            return Frame(2);
+        },
+        200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(workers.claim(KeyOf(2)).has_value());
+    EXPECT_EQ(*ranOn, std::this_thread::get_id()) << "the idle worker waited";
+    gate.set_value();
+    EXPECT_TRUE(workers.claim(KeyOf(1)).has_value());
+}
+
 // Workers that stop with frames still queued leave them unpainted.
 TEST(PaintWorkersTest, StoppingLeavesQueuedFramesUnpainted) {
     std::atomic<int> painted{0};

@@ -26,8 +26,8 @@ SpriteInfo Marked(int nineSlice) {
 }
 
 // What a painted frame keeps until its texture is made: only the part that is not clear, in
-// the texture's own format and packed, unless the whole picture is needed later (nine-slice
-// sprites) or the format is not one converted here.
+// the texture's own format and packed (nine-slice sprites the whole picture, packed too, to be
+// composed at new sizes), or the whole picture where the format is not one converted here.
 TEST(PaintedFrameTest, KeepsOnlyThePartInTheTexturesFormat) {
     struct Case {
         Uint32 alphaFormat;
@@ -39,7 +39,7 @@ TEST(PaintedFrameTest, KeepsOnlyThePartInTheTexturesFormat) {
     const Case cases[] = {
         {SDL_PIXELFORMAT_ARGB8888, 0, false, 0x80FF0000u, 0xFF0000FFu},
         {SDL_PIXELFORMAT_ABGR8888, 0, false, 0x800000FFu, 0xFFFF0000u},
-        {SDL_PIXELFORMAT_ARGB8888, 2, true, 0, 0},
+        {SDL_PIXELFORMAT_ARGB8888, 2, false, 0, 0},
         {SDL_PIXELFORMAT_RGBA8888, 0, true, 0, 0},
     };
     for (const Case& c : cases) {
@@ -52,6 +52,16 @@ TEST(PaintedFrameTest, KeepsOnlyThePartInTheTexturesFormat) {
         EXPECT_EQ(f.image != nullptr, c.keepsImage);
         if (c.keepsImage) {
             EXPECT_TRUE(f.pixels.empty());
+            continue;
+        }
+        EXPECT_EQ(f.picture != nullptr, c.nineSlice > 0);
+        if (c.nineSlice > 0) {
+            Image whole = f.picture->unpacked();
+            EXPECT_EQ(whole.width, 8);
+            EXPECT_EQ(whole.pixel(3, 2)[2], 255);
+            EXPECT_EQ(whole.pixel(3, 2)[3], 255);
+            EXPECT_EQ(f.part.w * f.part.h, 48) << "drawn unstretched, the whole picture";
+            EXPECT_EQ(f.pixels.count(), 48u);
             continue;
         }
         EXPECT_EQ(f.part.x, 2);

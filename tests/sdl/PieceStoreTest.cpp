@@ -63,5 +63,41 @@ TEST(PieceStoreTest, TexturesLiveWhileTheyAreDrawn) {
     SDL_FreeSurface(surface);
 }
 
+// Past the budget, the textures not drawn in the last frame go, those drawn longest ago first.
+TEST(PieceStoreTest, PastTheBudgetTheLeastRecentlyDrawnGo) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        TextureIds ids;
+        PieceStore store(renderer, ids, TextureFormats{});
+        std::vector<Uint32> pixels(16, 0xFF000000u);  // 64 bytes a texture
+        std::vector<PieceStore::Slot> slots;
+        for (int i = 0; i < 4; ++i) {
+            slots.push_back(store.store(false, 4, 4, PixelRuns(pixels), nullptr));
+        }
+        store.setTextureBudget(128);
+        for (int i = 0; i < 4; ++i) {  // drawn in turn, one a frame
+            ASSERT_NE(store.texture(slots[i]), nullptr);
+            store.endFrame();
+        }
+        EXPECT_EQ(store.textureBytes(), 128u) << "the last two drawn are kept";
+        SDL_Texture* first = nullptr;
+        for (int i = 0; i < 3; ++i) {  // three drawn together in one frame, the fourth not
+            SDL_Texture* t = store.texture(slots[i]);
+            first = i == 0 ? t : first;
+        }
+        store.endFrame();
+        EXPECT_EQ(store.textureBytes(), 192u) << "a frame's own textures stay, past the budget";
+        EXPECT_EQ(store.texture(slots[0]), first);
+        store.endFrame();
+        EXPECT_EQ(store.textureBytes(), 128u);
+        EXPECT_EQ(store.texture(slots[0]), first);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace tessera

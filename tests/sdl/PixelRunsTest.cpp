@@ -30,6 +30,16 @@ TEST(PixelRunsTest, UnpacksToWhatWasPacked) {
         PixelRuns runs(pixels);
         EXPECT_EQ(runs.count(), pixels.size());
         EXPECT_EQ(runs.unpacked(), pixels);
+        for (std::size_t step : {1, 3, 64}) {
+            std::vector<std::uint32_t> read(pixels.size() + step);
+            PixelRuns::Reader reader(runs);
+            std::size_t at = 0;
+            while (std::size_t n = reader.read(read.data() + at, step)) {
+                at += n;
+            }
+            read.resize(at);
+            EXPECT_EQ(read, pixels) << "read " << step << " at a time";
+        }
     }
 
     std::vector<std::uint32_t> flat(64 * 64, 0xFF336699u);

@@ -228,19 +228,23 @@ void Runtime::drawView(DrawContext& dc, int index) {
                                    backgroundLayer_.y, w, h, kWhite, 1);
         }
     }
-    std::vector<Entity*> order;
-    order.reserve(entities_.size());
-    for (const auto& e : entities_) {
+    // Deepest first; of equal depth, in the order they were made.
+    std::vector<Drawn>& order = drawOrder_;
+    order.clear();
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        Entity* e = entities_[i].get();
         if (e->alive_ && e->visible) {
-            order.push_back(e.get());
+            // A depth that is not a number sorts as 0, so that the order stays well defined.
+            order.push_back(Drawn{std::isnan(e->depth) ? 0.0 : e->depth, i, e});
         }
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
+    });
     dc.resetState();
-    for (Entity* e : order) {
-        if (e->alive_) {
-            e->onDraw(dc);
+    for (const Drawn& d : order) {
+        if (d.entity->alive_) {
+            d.entity->onDraw(dc);
         }
     }
 }

@@ -248,6 +248,13 @@ class Runtime {
     std::map<int, EntityTypeInfo> types_;
     std::vector<ScreenDef> screens_;
     std::vector<std::unique_ptr<Entity>> entities_;
+    // A view's entities in drawing order, kept from frame to frame (nothing allocated a frame).
+    struct Drawn {
+        double depth;
+        std::size_t index;
+        Entity* entity;
+    };
+    std::vector<Drawn> drawOrder_;
     std::unordered_map<EntityId, Entity*> byId_;
     std::vector<ServiceMessage> messages_;
     std::vector<std::shared_ptr<Overlay>> overlays_;

@@ -1,9 +1,10 @@
 #include "runtime/sdl/FrameShift.hpp"
 
+#include <algorithm>
 #include <cstring>
-#include <map>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tessera {
 
@@ -46,29 +47,46 @@ bool Uniform(const CanvasItem& item, const SDL_Rect& area) {
 std::optional<FrameShift> FindShift(const std::vector<CanvasItem>& before,
                                     const std::vector<CanvasItem>& now) {
     constexpr std::size_t kCandidates = 4;
-    std::unordered_multimap<std::uint64_t, const CanvasItem*> looks;
-    for (const CanvasItem& item : before) {
-        looks.emplace(LookKey(item), &item);
+    constexpr std::size_t kMostOffsets = 256;
+    // The last frame's items by look, in their order: one sorted list, nothing allocated an item.
+    using Look = std::pair<std::uint64_t, std::uint32_t>;  // look, index in `before`
+    std::vector<Look> looks;
+    looks.reserve(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        looks.emplace_back(LookKey(before[i]), static_cast<std::uint32_t>(i));
     }
+    std::sort(looks.begin(), looks.end());
     // Moved area by port and offset.
     using Offset = std::tuple<int, int, int, int, int, int>;  // port x, y, w, h, dx, dy
-    std::map<Offset, long long> moved;
+    std::vector<std::pair<Offset, long long>> moved;
     for (const CanvasItem& item : now) {
         if (Uniform(item, item.clip)) {
             continue;
         }
-        auto [first, last] = looks.equal_range(LookKey(item));
-        std::size_t seen = 0;
-        for (auto it = first; it != last && seen < kCandidates; ++it, ++seen) {
-            const CanvasItem& old = *it->second;
+        std::uint64_t key = LookKey(item);
+        auto it = std::lower_bound(looks.begin(), looks.end(), Look{key, 0});
+        for (std::size_t seen = 0; it != looks.end() && it->first == key && seen < kCandidates;
+             ++it, ++seen) {
+            const CanvasItem& old = before[it->second];
             int dx = item.dst.x - old.dst.x;
             int dy = item.dst.y - old.dst.y;
             if ((dx != 0 || dy != 0) && SameLook(old, item)) {
-                moved[Offset{item.clip.x, item.clip.y, item.clip.w, item.clip.h, dx, dy}] +=
-                    Area(item.bounds());
+                Offset offset{item.clip.x, item.clip.y, item.clip.w, item.clip.h, dx, dy};
+                auto at = std::find_if(moved.begin(), moved.end(),
+                                       [&offset](const auto& m) { return m.first == offset; });
+                if (at == moved.end()) {
+                    if (moved.size() == kMostOffsets) {
+                        return std::nullopt;  // things moving every way: nothing moved whole
+                    }
+                    moved.emplace_back(offset, 0);
+                    at = moved.end() - 1;
+                }
+                at->second += Area(item.bounds());
             }
         }
     }
+    // The largest moved area; of equal ones, the first offset in order, as a map would give.
+    std::sort(moved.begin(), moved.end());
     const Offset* best = nullptr;
     long long bestArea = 0;
     for (const auto& [offset, area] : moved) {

@@ -65,6 +65,18 @@ TextureFormats ChooseFormats(SDL_Renderer* renderer, Uint32 outputFormat) {
     return TextureFormats{native, native};
 }
 
+// Whether moving pixels could be worth it: a move is taken only where drawing again would
+// cover more than a quarter of the port that moved, so a change smaller than a quarter of the
+// smallest port needs no search.
+bool MayShift(const std::vector<CanvasItem>& items, const DirtyRegion& dirty) {
+    long long smallest = -1;
+    for (const CanvasItem& item : items) {
+        long long a = Area(item.clip);
+        smallest = smallest < 0 ? a : std::min(smallest, a);
+    }
+    return smallest >= 0 && dirty.area() * 4 > smallest;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const AssetRegistry& assets, Log& log,
@@ -146,7 +158,8 @@ void SdlCanvas::markChanges(Size output) {
         }
         return;
     }
-    std::optional<FrameShift> shift = mover_ ? FindShift(previous_, current_) : std::nullopt;
+    std::optional<FrameShift> shift =
+        mover_ && MayShift(current_, dirty_) ? FindShift(previous_, current_) : std::nullopt;
     if (!shift) {
         return;
     }

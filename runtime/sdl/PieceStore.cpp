@@ -88,10 +88,11 @@ void PieceStore::endFrame() {
     if (textureBytes_ <= budget_) {
         return;
     }
-    // Past the budget, the textures drawn longest ago go first, down to those of the last frame.
+    // Past the budget, the textures drawn longest ago go first, down to those drawn a few
+    // frames ago: a picture drawn every other frame is not made again each time.
     std::vector<std::uint32_t> idle;
     for (std::uint32_t i : made_) {
-        if (entries_[i].lastUsed < frame_ - 1) {
+        if (frame_ - entries_[i].lastUsed > kBusyFrames) {
             idle.push_back(i);
         }
     }

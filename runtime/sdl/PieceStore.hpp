@@ -40,7 +40,7 @@ class PieceStore {
     // Forgets a picture that is not shared: its pixels and its texture.
     void release(const Slot& slot);
     // Drops the textures that have not been drawn for a while, and past the budget those drawn
-    // longest ago (never those of the frame just drawn).
+    // longest ago (never those drawn in the last few frames).
     void endFrame();
     void setTextureBudget(std::size_t bytes) { budget_ = bytes; }
 
@@ -48,8 +48,10 @@ class PieceStore {
     std::size_t textureBytes() const { return textureBytes_; }
     int textures() const { return textures_; }
 
-    // Frames a texture stays made without being drawn.
+    // Frames a texture stays made without being drawn; past the budget, frames it stays made
+    // at least.
     static constexpr long long kIdleFrames = 120;
+    static constexpr long long kBusyFrames = 8;
 
   private:
     using Key = std::array<std::uint64_t, 3>;  // kind, hashes

@@ -63,7 +63,7 @@ TEST(PieceStoreTest, TexturesLiveWhileTheyAreDrawn) {
     SDL_FreeSurface(surface);
 }
 
-// Past the budget, the textures not drawn in the last frame go, those drawn longest ago first.
+// Past the budget, the textures not drawn for a few frames go, those drawn longest ago first.
 TEST(PieceStoreTest, PastTheBudgetTheLeastRecentlyDrawnGo) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr);
@@ -78,22 +78,29 @@ TEST(PieceStoreTest, PastTheBudgetTheLeastRecentlyDrawnGo) {
             slots.push_back(store.store(false, 4, 4, PixelRuns(pixels), nullptr));
         }
         store.setTextureBudget(128);
-        for (int i = 0; i < 4; ++i) {  // drawn in turn, one a frame
+        auto pass = [&store](long long frames) {
+            for (long long f = 0; f < frames; ++f) {
+                store.endFrame();
+            }
+        };
+        for (int i = 0; i < 4; ++i) {  // drawn in turn, each then left a while
             ASSERT_NE(store.texture(slots[i]), nullptr);
-            store.endFrame();
+            pass(PieceStore::kBusyFrames + 1);
         }
         EXPECT_EQ(store.textureBytes(), 128u) << "the last two drawn are kept";
-        SDL_Texture* first = nullptr;
-        for (int i = 0; i < 3; ++i) {  // three drawn together in one frame, the fourth not
-            SDL_Texture* t = store.texture(slots[i]);
-            first = i == 0 ? t : first;
+
+        SDL_Texture* last = store.texture(slots[3]);
+        for (int i = 0; i < 3; ++i) {  // all four drawn in one frame
+            store.texture(slots[i]);
         }
-        store.endFrame();
-        EXPECT_EQ(store.textureBytes(), 192u) << "a frame's own textures stay, past the budget";
-        EXPECT_EQ(store.texture(slots[0]), first);
-        store.endFrame();
-        EXPECT_EQ(store.textureBytes(), 128u);
-        EXPECT_EQ(store.texture(slots[0]), first);
+        pass(1);
+        EXPECT_EQ(store.textureBytes(), 256u) << "pictures drawn lately stay past the budget";
+        for (long long f = 0; f <= PieceStore::kBusyFrames; ++f) {
+            EXPECT_EQ(store.texture(slots[3]), last);
+            pass(1);
+        }
+        EXPECT_EQ(store.textureBytes(), 128u)
+            << "the others, left a while, went down to the budget";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -27,6 +27,11 @@ struct Image {
     const std::uint8_t* pixel(int x, int y) const {
         return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
     }
+    // Not empty, and its bytes are all of its pixels.
+    bool holdsEveryPixel() const {
+        return width > 0 && height > 0 &&
+               rgba.size() == static_cast<std::size_t>(width) * height * 4;
+    }
 };
 
 }  // namespace tessera

@@ -56,8 +56,7 @@ void Bleed(Image& image, int x, int y) {
 }  // namespace
 
 void BleedIntoTransparent(Image& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    if (!image.holdsEveryPixel()) {
         return;
     }
     // Only transparent pixels change, and they weigh nothing in their neighbours' sums, so the

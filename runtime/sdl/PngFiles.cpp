@@ -26,8 +26,7 @@ png_image NewImage() {
 }  // namespace
 
 bool SavePng(const Image& image, const std::string& path, std::string* error) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    if (!image.holdsEveryPixel()) {
         SetError(error, "the picture is empty");
         return false;
     }

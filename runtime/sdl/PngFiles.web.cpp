@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "runtime/sdl/PngFiles.hpp"
+#include "runtime/sdl/SurfaceImage.hpp"
 
 namespace tessera {
 
@@ -15,22 +16,10 @@ void SetError(std::string* error, const std::string& text) {
     }
 }
 
-// Copies a surface into a picture of straight RGBA bytes.
-std::optional<Image> ToImage(SDL_Surface* surface) {
-    Image img(surface->w, surface->h);
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                          surface->pitch, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
-                          surface->w * 4) != 0) {
-        return std::nullopt;
-    }
-    return img;
-}
-
 }  // namespace
 
 bool SavePng(const Image& image, const std::string& path, std::string* error) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+    if (!image.holdsEveryPixel()) {
         SetError(error, "the picture is empty");
         return false;
     }
@@ -55,7 +44,7 @@ std::optional<Image> LoadPng(const std::string& path, std::string* error) {
         SetError(error, std::string("cannot read ") + path + ": " + IMG_GetError());
         return std::nullopt;
     }
-    std::optional<Image> img = ToImage(surface);
+    std::optional<Image> img = ImageOfSurface(surface);
     SDL_FreeSurface(surface);
     if (!img) {
         SetError(error, std::string("cannot convert ") + path + ": " + SDL_GetError());

@@ -5,6 +5,7 @@
 #include "runtime/Journal.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/sdl/SdlCanvas.hpp"
+#include "runtime/sdl/SurfaceImage.hpp"
 
 namespace tessera {
 
@@ -16,17 +17,6 @@ void SetError(std::string* error, const std::string& text) {
     if (error != nullptr) {
         *error = text;
     }
-}
-
-// Copies a surface into a picture of straight RGBA bytes.
-std::optional<Image> ToImage(SDL_Surface* surface) {
-    Image img(surface->w, surface->h);
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                          surface->pitch, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
-                          surface->w * 4) != 0) {
-        return std::nullopt;
-    }
-    return img;
 }
 
 }  // namespace
@@ -111,7 +101,7 @@ std::optional<Image> SoftwareRasterizer::render(const DrawList& list, const Asse
     if (!draw(list, assets, output, error)) {
         return std::nullopt;
     }
-    std::optional<Image> img = ToImage(impl_->surface);
+    std::optional<Image> img = ImageOfSurface(impl_->surface);
     if (!img) {
         SetError(error, std::string("the picture cannot be read: ") + SDL_GetError());
     }

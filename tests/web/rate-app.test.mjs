@@ -3,28 +3,19 @@
 // from inside the tap's own release, so that pop-up blockers allow it. The store is answered by
 // the test: no network is used.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { after, describe, it } from 'node:test';
 import {
-  Game, desktop, entity, launchBrowser, openLevel, pressPlay, solveOnScreen, startServer,
+  Game, desktop, entity, openLevel, pressPlay, serveSiteAndBrowser, solveOnScreen,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const web = serveSiteAndBrowser();
 
 describe('the rate-app panel', () => {
   let context;
   after(() => context?.close());
 
   it('opens the store link from the tap itself', async () => {
-    context = await browser.newContext(desktop);
+    context = await web.browser.newContext(desktop);
     await context.route(/^https:\/\/play\.google\.com\//, (route) =>
       route.fulfill({ status: 200, contentType: 'text/html', body: '<title>store</title>' }));
     // Which event each window.open call came from.
@@ -36,7 +27,7 @@ describe('the rate-app panel', () => {
         return open.call(this, url, ...rest);
       };
     });
-    const game = await Game.open(context, server.url);
+    const game = await Game.open(context, web.server.url);
     await pressPlay(game, {});
     let state = await openLevel(game, 0, 0, {});
     for (let level = 0; level < 8; ++level) {

@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -69,6 +70,21 @@ export function launchBrowser() {
 }
 
 // A page of the game in a browser context of the given shape.
+// Starts the site's server and a Chromium before a test file's tests and stops both after them.
+// A test may stop the server and start another in its place (`web.server`).
+export function serveSiteAndBrowser() {
+  const web = {};
+  before(async () => {
+    web.server = await startServer();
+    web.browser = await launchBrowser();
+  });
+  after(async () => {
+    await web.browser?.close();
+    await web.server?.stop();
+  });
+  return web;
+}
+
 export class Game {
   constructor(page) {
     this.page = page;

@@ -5,26 +5,18 @@ import assert from 'node:assert/strict';
 import zlib from 'node:zlib';
 import { after, before, describe, it } from 'node:test';
 import {
-  Game, desktop, entity, launchBrowser, openLevel, phone, pressPlay, solveLevel, startServer,
+  Game, desktop, entity, openLevel, phone, pressPlay, serveSiteAndBrowser, solveLevel,
+  startServer,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const web = serveSiteAndBrowser();
 
 describe('a first visit on a phone-sized page', () => {
   let context;
   let game;
   before(async () => {
-    context = await browser.newContext(phone);
-    game = await Game.open(context, server.url);
+    context = await web.browser.newContext(phone);
+    game = await Game.open(context, web.server.url);
   });
   after(() => context?.close());
 
@@ -82,14 +74,14 @@ describe('a first visit on a phone-sized page', () => {
 
   it('plays offline once visited', async () => {
     await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await server.stop();
+    await web.server.stop();
     await game.reload();
     await game.waitForScreen('main_menu');
     await pressPlay(game, { touch: true });
     const world = await game.waitForEntity('WorldPanel', (e) => e.fields.worldId === 0);
     assert.equal(world.fields.completedLevelsNum, 1, 'the saved progress is there offline too');
     await game.screenshot('phone-8-offline');
-    server = await startServer();
+    web.server = await startServer();
   });
 });
 
@@ -98,8 +90,8 @@ describe('a desktop-sized page', () => {
   after(() => context?.close());
 
   it('shows the game letterboxed and takes the mouse', async () => {
-    context = await browser.newContext(desktop);
-    const game = await Game.open(context, server.url);
+    context = await web.browser.newContext(desktop);
+    const game = await Game.open(context, web.server.url);
     await game.waitForEntity('ButtonPlay', (e) => e.alpha >= 1);
     await game.screenshot('desktop-1-main-menu');
     await pressPlay(game, {});
@@ -117,8 +109,8 @@ describe('the back key in a browser', () => {
   after(() => context?.close());
 
   it('the browser\'s back and Escape go from the world list back to the main menu', async () => {
-    context = await browser.newContext(desktop);
-    const game = await Game.open(context, server.url);
+    context = await web.browser.newContext(desktop);
+    const game = await Game.open(context, web.server.url);
     await pressPlay(game, {});
     await game.page.goBack();
     await game.waitForScreen('main_menu');
@@ -139,8 +131,8 @@ describe('the phone rules from the address', () => {
   after(() => context?.close());
 
   it('?os=android tells the game the window in device pixels and shows the ad stand-ins', async () => {
-    context = await browser.newContext(phone);
-    const game = await Game.open(context, server.url + '?os=android');
+    context = await web.browser.newContext(phone);
+    const game = await Game.open(context, web.server.url + '?os=android');
     const { state } = await game.state();
     assert.deepEqual(state.window, [780, 1688], 'the display is the window in device pixels');
     assert.equal(state.globals.monetisationSettings.AdsEnabled, 1);
@@ -158,8 +150,8 @@ describe('saves in the browser\'s storage', () => {
   after(() => context?.close());
 
   it('a save the browser does not keep is logged', async () => {
-    context = await browser.newContext(phone);
-    const game = await Game.open(context, server.url);
+    context = await web.browser.newContext(phone);
+    const game = await Game.open(context, web.server.url);
     await game.waitForEntity('ButtonSound_OnOff', (e) => e.alpha >= 1);
     await game.state();  // past log lines are read
     await game.page.evaluate(() => {
@@ -179,12 +171,12 @@ describe('the download', () => {
   after(() => context?.close());
 
   it('a first visit loads at most 1.5 MB gzipped', async () => {
-    context = await browser.newContext(desktop);
+    context = await web.browser.newContext(desktop);
     const page = await context.newPage();
     const loaded = [];
     page.on('response', (r) => loaded.push(r));
     const game = new Game(page);
-    await game.load(server.url);
+    await game.load(web.server.url);
     await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true));
     let total = 0;
     const sizes = {};

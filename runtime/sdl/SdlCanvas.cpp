@@ -256,19 +256,25 @@ void SdlCanvas::begin(const Rect& area, const Rect& port, const Letterbox& box) 
     hidden_ = clip_.w <= 0 || clip_.h <= 0;
 }
 
-void SdlCanvas::fill(const SDL_Rect& dst, Color c, Uint8 alpha) {
-    if (hidden_ || alpha == 0 || dst.w <= 0 || dst.h <= 0) {
-        return;
-    }
+CanvasItem SdlCanvas::newItem(CanvasItem::Kind kind, const SDL_Rect& dst, Color c,
+                              Uint8 alpha) const {
     CanvasItem item;
-    item.kind = CanvasItem::Kind::Fill;
-    item.blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    item.kind = kind;
     item.r = Channel(c.r);
     item.g = Channel(c.g);
     item.b = Channel(c.b);
     item.a = alpha;
     item.clip = clip_;
     item.dst = dst;
+    return item;
+}
+
+void SdlCanvas::fill(const SDL_Rect& dst, Color c, Uint8 alpha) {
+    if (hidden_ || alpha == 0 || dst.w <= 0 || dst.h <= 0) {
+        return;
+    }
+    CanvasItem item = newItem(CanvasItem::Kind::Fill, dst, c, alpha);
+    item.blend = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (item.bounds().w > 0) {
         current_.push_back(item);
     }
@@ -288,16 +294,9 @@ void SdlCanvas::copy(Placed tex, const SDL_Rect& src, const SDL_Rect& dst, Color
             c = kWhite;
         }
     }
-    CanvasItem item;
-    item.kind = CanvasItem::Kind::Copy;
+    CanvasItem item = newItem(CanvasItem::Kind::Copy, dst, c, alpha);
     item.blend = tex.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     item.flip = static_cast<std::uint8_t>(flip);
-    item.r = Channel(c.r);
-    item.g = Channel(c.g);
-    item.b = Channel(c.b);
-    item.a = alpha;
-    item.clip = clip_;
-    item.dst = dst;
     item.src = src;
     item.id = tex.id;
     item.texture = tex.texture;

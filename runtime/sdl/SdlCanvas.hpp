@@ -83,6 +83,8 @@ class SdlCanvas {
     void settle(Size output);
     void layout(const DrawList& list, Size output);
     void begin(const Rect& area, const Rect& port, const Letterbox& box);
+    // An item of this view (its clip) with its colour and destination.
+    CanvasItem newItem(CanvasItem::Kind kind, const SDL_Rect& dst, Color c, Uint8 alpha) const;
     void fill(const SDL_Rect& dst, Color c, Uint8 alpha);
     void sprite(const DrawCommand& c, bool antialias);
     void text(const DrawCommand& c);

@@ -13,9 +13,10 @@ namespace tessera {
 
 // Paints one frame of a sprite into `target`, whose size is the sprite's size times `scale`
 // (rounded). `antialias` follows the runtime's vector anti-aliasing switch. Only the `rows` asked
-// for are painted: a large picture may be painted a band at a time, top to bottom, each band
-// with the same frame, scale and switch; the bands together give the same pixels as one request
-// for every row.
+// for are painted: a large picture may be painted a band at a time, each band with the same
+// frame, scale and switch; the bands together give the same pixels as one request for every
+// row. The band that finishes the picture (see finishes()) comes last; the bands before it may
+// come in any order, several at once on different threads.
 struct PaintRequest {
     PaintRequest(int frame = 0, double scale = 1.0, bool antialias = true, ImageRows rows = {})
         : frame(frame), scale(scale), antialias(antialias), rows(rows) {}

@@ -101,12 +101,55 @@ std::size_t PaintWorkers::outstanding() const {
     return entries_.size();
 }
 
+bool PaintWorkers::withdraw(const Key& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = entries_.find(key);
+    if (it == entries_.end() || it->second.state != State::Queued) {
+        return false;
+    }
+    entries_.erase(it);
+    std::erase(queue_, key);
+    return true;
+}
+
+void PaintWorkers::runSharedPart(std::unique_lock<std::mutex>& lock) {
+    int n = shared_.next++;
+    ++shared_.running;
+    const std::function<void(int)>& part = *shared_.part;
+    lock.unlock();
+    part(n);
+    lock.lock();
+    if (--shared_.running == 0 && !sharedLeft()) {
+        finished_.notify_all();
+    }
+}
+
+void PaintWorkers::together(int parts, const std::function<void(int)>& part) {
+    if (parts <= 0) {
+        return;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    shared_ = Shared{&part, parts, 0, 0};
+    lock.unlock();
+    wake_.notify_all();
+    lock.lock();
+    while (sharedLeft()) {
+        runSharedPart(lock);
+    }
+    finished_.wait(lock, [this] { return shared_.running == 0; });
+    shared_ = Shared{};
+}
+
 void PaintWorkers::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || mayStart(); });
+        wake_.wait(lock, [this] { return stopping_ || sharedLeft() || mayStart(); });
         if (stopping_) {
             return;
+        }
+        if (sharedLeft()) {
+            runSharedPart(lock);
+            continue;
         }
         Key key = queue_.front();
         queue_.pop_front();

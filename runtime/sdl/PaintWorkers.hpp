@@ -44,6 +44,17 @@ class PaintWorkers {
     bool takeFinished(Key* key, PaintedFrame* frame, double seconds);
     // Frames requested and not yet taken.
     std::size_t outstanding() const;
+    // Takes back a frame that was requested and that no worker has started: true when it was
+    // queued (nothing of it was painted), false when it was not asked for, is being painted or
+    // is finished (claim() gives it then).
+    bool withdraw(const Key& key);
+    // Runs part(0) ... part(parts - 1) on this thread and on the workers that are free, each
+    // part once, and returns once all are done: one picture needed at once is painted in
+    // bands side by side. Parts are handed out in order; a worker busy with a frame finishes it
+    // first.
+    void together(int parts, const std::function<void(int part)>& part);
+    // The threads that paint beside the game's (none where the game has one thread).
+    int threads() const { return static_cast<int>(threads_.size()); }
 
     // One thread a core, leaving one to the game; at least one.
     static int DefaultThreads();
@@ -59,8 +70,19 @@ class PaintWorkers {
         std::size_t bytes = 0;  // while it is painted
     };
 
+    // Parts being run together (see together()).
+    struct Shared {
+        const std::function<void(int)>* part = nullptr;
+        int parts = 0;
+        int next = 0;     // the first part not handed out
+        int running = 0;  // parts handed out and not yet done
+    };
+
     void work();
     bool mayStart() const;
+    bool sharedLeft() const { return shared_.next < shared_.parts; }
+    // Runs the next part of the shared work; called and left with the lock held.
+    void runSharedPart(std::unique_lock<std::mutex>& lock);
     void release(const PaintedFrame& frame);
 
     mutable std::mutex mutex_;
@@ -72,6 +94,7 @@ class PaintWorkers {
     std::size_t heldBytes_;
     std::size_t held_ = 0;     // bytes of the finished frames not yet taken
     std::size_t running_ = 0;  // bytes of the frames being painted
+    Shared shared_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

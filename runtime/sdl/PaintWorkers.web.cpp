@@ -60,6 +60,21 @@ std::size_t PaintWorkers::outstanding() const {
     return entries_.size();
 }
 
+// The frame at the front may be painted in part already: claim() finishes it.
+bool PaintWorkers::withdraw(const Key& key) {
+    if (queue_.empty() || queue_.front() == key || entries_.erase(key) == 0) {
+        return false;
+    }
+    std::erase(queue_, key);
+    return true;
+}
+
+void PaintWorkers::together(int parts, const std::function<void(int)>& part) {
+    for (int n = 0; n < parts; ++n) {
+        part(n);
+    }
+}
+
 void PaintWorkers::work() {}
 
 }  // namespace tessera

@@ -143,6 +143,34 @@ bool FramePainting::paintFor(double seconds) {
     return done();
 }
 
+void FramePainting::paintAllTogether(const Together& together) {
+    if (done()) {
+        return;
+    }
+    paintRows(std::min(nextRow_ + kFewestBandRows, height_));
+    // The last band finishes the picture (a painter may go over all of it then): painted
+    // last, alone.
+    int first = nextRow_;
+    int bands = (height_ - first) / kSideBySideBandRows;
+    int last = first + bands * kSideBySideBandRows;
+    if (last >= height_) {
+        --bands;
+        last -= kSideBySideBandRows;
+    }
+    if (!done() && info_.paint && bands > 0) {
+        Image& image = *image_;
+        together(bands, [&](int band) {
+            int top = first + band * kSideBySideBandRows;
+            info_.paint(image, PaintRequest{frame_, scale_, antialias_,
+                                            ImageRows{top, top + kSideBySideBandRows}});
+        });
+        nextRow_ = last;
+    }
+    if (!done()) {
+        paintRows(height_);
+    }
+}
+
 PaintedFrame FramePainting::finish() {
     paintFor(std::numeric_limits<double>::infinity());
     PaintedFrame out;
@@ -293,21 +321,35 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
         if (waitedFor_.count(key) > 0) {
             return {};  // still being painted, a little a frame
         }
-        claimed =
-            workers_->claim(PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias});
-        if (!claimed && drawOncePainted_) {
+        PaintWorkers::Key asked{key.sprite, key.frame, key.scaleKey, key.antialias};
+        bool withdrawn = workers_->withdraw(asked);
+        if (!withdrawn) {
+            claimed = workers_->claim(asked);
+        }
+        if (!claimed && !withdrawn && drawOncePainted_) {
             request(sprite, frame, scale, antialias);
             waitedFor_.insert(key);
             return {};
         }
     }
-    Texture tex =
-        upload(key.scaleKey, claimed ? std::move(*claimed)
-                                     : PaintedFrame::Paint(*info, key.frame, KeyScale(key.scaleKey),
-                                                           key.antialias, formats_, planFor(*info),
-                                                           disk_.get(), assets_.artVersion()));
+    Texture tex = upload(key.scaleKey, claimed ? std::move(*claimed) : paintNow(*info, key));
     textures_.emplace(key, tex);
     return tex;
+}
+
+// A frame needed at once that no worker has started: painted here, and with workers in bands
+// side by side with them, so that a large picture holds up the frame a fraction as long.
+PaintedFrame SpriteTextures::paintNow(const SpriteInfo& info, const Key& key) {
+    const PiecePlan* plan = planFor(info);
+    FramePainting painting(info, key.frame, KeyScale(key.scaleKey), key.antialias, formats_,
+                           plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
+    painting.keepIn(disk_.get(), assets_.artVersion());
+    if (workers_ != nullptr && workers_->threads() > 0) {
+        painting.paintAllTogether([this](int bands, const std::function<void(int)>& band) {
+            workers_->together(bands, band);
+        });
+    }
+    return painting.finish();
 }
 
 void SpriteTextures::paintInBackground(int threads) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,14 @@ class FramePainting {
     // the rows before, at most twice the band before, within the limits below. True once the
     // picture is painted.
     bool paintFor(double seconds);
+    // Paints every row left now, the middle bands through `together`, which may paint them
+    // side by side on several threads in any order: together(bands, paintBand) calls
+    // paintBand(0) ... paintBand(bands - 1) once each and returns once all are done. The first
+    // rows are painted before, alone, so that a painter that changes the picture's size does
+    // so before any band is painted beside it; the last band after, alone, since the band
+    // that finishes a picture may go over all of it. The same pixels as painting it whole.
+    using Together = std::function<void(int bands, const std::function<void(int band)>&)>;
+    void paintAllTogether(const Together& together);
     bool done() const;
     // The painted frame, as PaintedFrame::Paint gives it; every row left is painted first. The
     // last call.
@@ -79,6 +88,9 @@ class FramePainting {
     // Rows a band has: the first band, and every band when no time is left, the fewest.
     static constexpr int kFewestBandRows = 8;
     static constexpr int kMostBandRows = 64;
+    // Rows of each band painted side by side: small enough that the threads share a picture's
+    // costly rows evenly.
+    static constexpr int kSideBySideBandRows = 16;
 
   private:
     void paintRows(int last);
@@ -197,6 +209,7 @@ class SpriteTextures {
     // Null when the sprite is unknown; the frame folded into its range.
     const SpriteInfo* keyFor(SpriteId sprite, int frame, double scale, bool antialias,
                              Key* key) const;
+    PaintedFrame paintNow(const SpriteInfo& info, const Key& key);
     Texture upload(int scaleKey, PaintedFrame painted);
     std::shared_ptr<const std::vector<Piece>> place(int scaleKey, PaintedFrame& painted);
     PieceStore& pieceStore(int scaleKey);

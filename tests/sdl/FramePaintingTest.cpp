@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
+#include "art/GameArt.hpp"
 #include "runtime/sdl/SpriteTextures.hpp"
 
 namespace tessera {
@@ -95,6 +99,64 @@ TEST(FramePaintingTest, PaintsOnWhileTimeIsLeft) {
     EXPECT_EQ(next, 2000);
 }
 
+// Runs the bands one after the other, in a shuffled order, noting how many there were.
+FramePainting::Together Shuffled(int* bandsRun) {
+    return [bandsRun](int bands, const std::function<void(int)>& band) {
+        std::vector<int> order(static_cast<std::size_t>(bands));
+        for (int i = 0; i < bands; ++i) {
+            order[static_cast<std::size_t>(i)] = i;
+        }
+        std::mt19937 shuffle(7);
+        std::shuffle(order.begin(), order.end(), shuffle);
+        for (int i : order) {
+            band(i);
+        }
+        *bandsRun += bands;
+    };
+}
+
+// Painted all at once in bands, the middle ones in any order: the first rows alone, the
+// middle bands, the last band alone; every row once, and the frame painted whole. The shipped
+// art too (whose painters go over the whole picture once its last rows are painted), at a
+// phone's scale.
+TEST(FramePaintingTest, BandsPaintedTogetherGiveThePictureWhole) {
+    BandSprite sprite;
+    FramePainting painting(sprite.info, 0, 2.0, true, kFormats, std::nullopt);  // 200 rows
+    int bands = 0;
+    painting.paintAllTogether(Shuffled(&bands));
+    EXPECT_TRUE(painting.done());
+    ASSERT_FALSE(sprite.asked.empty());
+    EXPECT_EQ(sprite.asked[0].first, 0);
+    EXPECT_EQ(sprite.asked[0].last, FramePainting::kFewestBandRows);
+    EXPECT_EQ(bands + 2, static_cast<int>(sprite.asked.size()));
+    EXPECT_EQ(sprite.asked.back().last, 200) << "the band that finishes the picture comes last";
+    std::vector<int> times(200, 0);
+    for (const ImageRows& rows : sprite.asked) {
+        EXPECT_LE(rows.last - rows.first, FramePainting::kSideBySideBandRows);
+        for (int y = rows.first; y < rows.last; ++y) {
+            ++times[static_cast<std::size_t>(y)];
+        }
+    }
+    EXPECT_EQ(std::count(times.begin(), times.end(), 1), 200) << "every row once";
+    BandSprite again;
+    EXPECT_TRUE(painting.finish().pixels.unpacked() ==
+                PaintedFrame::Paint(again.info, 0, 2.0, true, kFormats).pixels.unpacked());
+
+    AssetRegistry assets;
+    RegisterGameArt(assets);
+    for (SpriteId id = 0; id < assets.spriteCount(); ++id) {
+        const SpriteInfo& info = *assets.sprite(id);
+        FramePainting banded(info, 0, 2.25, true, kFormats, std::nullopt);
+        banded.paintAllTogether(Shuffled(&bands));
+        PaintedFrame together = banded.finish();
+        PaintedFrame whole = PaintedFrame::Paint(info, 0, 2.25, true, kFormats);
+        EXPECT_TRUE(together.pixels.unpacked() == whole.pixels.unpacked()) << info.name;
+        EXPECT_TRUE(together.part.x == whole.part.x && together.part.w == whole.part.w &&
+                    together.part.y == whole.part.y && together.part.h == whole.part.h)
+            << info.name;
+    }
+}
+
 // A painter that changes the picture's size paints nothing, however it is painted.
 TEST(FramePaintingTest, APainterThatResizesPaintsNothing) {
     SpriteInfo info;
@@ -106,6 +168,11 @@ TEST(FramePaintingTest, APainterThatResizesPaintsNothing) {
     EXPECT_TRUE(painting.paintFor(0)) << "nothing more to paint";
     EXPECT_FALSE(painting.finish().painted());
     EXPECT_EQ(PaintedFrame::Paint(info, 0, 1.0, true, kFormats).painted(), false);
+    FramePainting together(info, 0, 1.0, true, kFormats, std::nullopt);
+    together.paintAllTogether([](int, const std::function<void(int)>&) {
+        ADD_FAILURE() << "no band is painted beside a painter that resized the picture";
+    });
+    EXPECT_FALSE(together.finish().painted());
 }
 
 }  // namespace

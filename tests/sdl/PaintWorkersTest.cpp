@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "runtime/sdl/PaintWorkers.hpp"
@@ -168,6 +169,55 @@ TEST(PaintWorkersTest, FramesBeingPaintedHoldBackTheOtherWorkers) {
     EXPECT_EQ(*ranOn, std::this_thread::get_id()) << "the idle worker waited";
     gate.set_value();
     EXPECT_TRUE(workers.claim(KeyOf(1)).has_value());
+}
+
+// Parts run together are each run once, by the free workers and by the caller side by side
+// (a worker busy with a frame finishes it first), and the call returns once all are done.
+TEST(PaintWorkersTest, PartsRunTogetherOnceEachBesideTheCaller) {
+    PaintWorkers workers(3);
+    std::atomic<int> painted{0};
+    std::promise<void> gate;
+    HoldTheWorkerOnFrameOne(workers, gate, painted);
+    constexpr int kParts = 40;
+    std::vector<std::atomic<int>> runs(kParts);
+    std::vector<std::thread::id> ranOn(kParts);
+    workers.together(kParts, [&](int part) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ranOn[static_cast<std::size_t>(part)] = std::this_thread::get_id();
+        ++runs[static_cast<std::size_t>(part)];
+    });
+    std::set<std::thread::id> threads(ranOn.begin(), ranOn.end());
+    for (const std::atomic<int>& r : runs) {
+        EXPECT_EQ(r, 1);
+    }
+    EXPECT_EQ(threads.count(std::this_thread::get_id()), 1u) << "the caller takes parts too";
+    EXPECT_GE(threads.size(), 2u) << "and free workers beside it";
+    EXPECT_LE(threads.size(), 3u) << "the busy worker took none";
+    EXPECT_EQ(painted, 0);
+    gate.set_value();
+    EXPECT_TRUE(workers.claim(KeyOf(1)).has_value());
+    workers.together(0, [](int) { ADD_FAILURE() << "no parts, nothing run"; });
+}
+
+// A frame that no worker has started can be taken back unpainted; one being painted cannot.
+TEST(PaintWorkersTest, OnlyAFrameNotStartedIsWithdrawn) {
+    PaintWorkers workers(1);
+    std::atomic<int> painted{0};
+    std::promise<void> gate;
+    HoldTheWorkerOnFrameOne(workers, gate, painted);
+    workers.request(KeyOf(2), [&](double) {
+        ADD_FAILURE() << "a withdrawn frame is not painted";
+        return Frame(2);
+    });
+    EXPECT_TRUE(workers.withdraw(KeyOf(2)));
+    EXPECT_FALSE(workers.withdraw(KeyOf(2))) << "withdrawn already";
+    EXPECT_FALSE(workers.withdraw(KeyOf(1))) << "being painted";
+    EXPECT_FALSE(workers.withdraw(KeyOf(9))) << "never asked for";
+    gate.set_value();
+    std::optional<PaintedFrame> running = workers.claim(KeyOf(1));
+    ASSERT_TRUE(running.has_value());
+    EXPECT_EQ(running->width, 1);
+    EXPECT_EQ(workers.outstanding(), 0u);
 }
 
 // Workers that stop with frames still queued leave them unpainted.

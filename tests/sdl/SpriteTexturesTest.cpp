@@ -17,7 +17,7 @@ struct Textures {
     AssetRegistry assets;
     TextureIds ids;
     SpriteId sprite = kNoSprite;
-    int painted = 0;
+    int painted = 0;  // pictures painted to their last row
     std::unique_ptr<SpriteTextures> textures;
 
     Textures() {
@@ -26,7 +26,7 @@ struct Textures {
         info.width = 32;
         info.height = 32;
         info.paint = [this](Image& image, const PaintRequest& request) {
-            ++painted;
+            painted += request.finishes(image) ? 1 : 0;
             for (int y = request.rows.first; y < std::min(request.rows.last, image.height); ++y) {
                 for (int x = 0; x < image.width; ++x) {
                     image.pixel(x, y)[3] = 255;

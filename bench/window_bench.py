@@ -98,7 +98,7 @@ class Program:
             with open(self.trace_path) as f:
                 for line in f:
                     parts = line.split()
-                    if len(parts) == 3 and line.endswith("\n"):
+                    if len(parts) >= 3 and line.endswith("\n"):
                         frames.append((int(parts[0]), parts[1], parts[2] == "1"))
         except FileNotFoundError:
             pass

@@ -29,6 +29,8 @@ class FramePacer {
     // Seconds since the previous call, within [kMinFrameTime, kMaxFrameTime]; the first call
     // gives one frame period.
     double measure();
+    // True once a deadline is set: false before the first wait and after reset().
+    bool pacing() const { return deadline_ != 0; }
     // Forgets the deadline and the last measure (after a modal box, for instance).
     void reset();
 

@@ -381,12 +381,19 @@ FrameInput SdlWindowBackend::poll(const Runtime& rt) {
     if (trace_.on()) {
         frameScreen_ = rt.screenName();
     }
+    trace_.mark(FramePhase::Input);
     return in;
 }
 
+// The frame is drawn into the renderer now and shown when its deadline comes (in
+// waitForNextFrame): the time between two pictures on the screen is then the pacer's, however
+// long each frame took to make, as a display's refresh would show them. Where the platform
+// paces the frames, it is shown at once.
 void SdlWindowBackend::present(const Runtime& rt) {
+    trace_.mark(FramePhase::Update);
+    sendFrame();  // a frame that was not waited for goes out before the next one is drawn
+    framePending_ = true;
     if (canvas_ == nullptr || minimised_ || hidden_) {
-        trace_.record(frameScreen_, false);
         return;  // nothing to see: save the drawing
     }
     if (repaint_) {
@@ -395,28 +402,51 @@ void SdlWindowBackend::present(const Runtime& rt) {
     }
     // A frame whose picture did not change shows nothing new: the window keeps the last one.
     const DirtyRegion& dirty = canvas_->draw(rt.drawList(), outputSize());
-    bool changed = !dirty.empty();
-    if (changed) {
-        show(dirty);
+    trace_.mark(FramePhase::Draw);
+    if (!dirty.empty()) {
+        SDL_RenderFlush(renderer_);
+        trace_.mark(FramePhase::Flush);
+        unsent_ = dirty;
+        hasUnsent_ = true;
     }
-    trace_.record(frameScreen_, changed);
-    paintAhead(rt);
+    if (FramesPacedByPlatform()) {
+        sendFrame();
+    }
 }
 
 // Once the first frame is shown, every sprite frame is asked for at the scale it shows at: the
 // workers paint them (or read them from the cache) while the loading screen waits, instead of
 // after its wait, when its preloading asks for them and the main menu needs them at once.
-void SdlWindowBackend::paintAhead(const Runtime& rt) {
-    if (paintedAhead_ || !paintsInBackground_) {
+void SdlWindowBackend::paintAhead() {
+    if (paintedAhead_ || !paintsInBackground_ || !hasShown_ || canvas_ == nullptr ||
+        rt_ == nullptr) {
         return;
     }
     paintedAhead_ = true;
-    const AssetRegistry& assets = rt.assets();
+    const AssetRegistry& assets = rt_->assets();
     for (SpriteId s = 0; s < assets.spriteCount(); ++s) {
         for (int f = 0; f < assets.sprite(s)->frameCount; ++f) {
-            canvas_->prepareSprite(s, f, rt.portSpaceSize(), outputSize());
+            canvas_->prepareSprite(s, f, rt_->portSpaceSize(), outputSize());
         }
     }
+}
+
+// Shows the frame drawn last, if it changed anything, and writes its line of the frame trace.
+void SdlWindowBackend::sendFrame() {
+    if (!framePending_) {
+        return;
+    }
+    framePending_ = false;
+    if (hasUnsent_) {
+        hasUnsent_ = false;
+        show(unsent_);
+        hasShown_ = true;
+        trace_.mark(FramePhase::Send);
+        trace_.record(frameScreen_, true);
+    } else {
+        trace_.record(frameScreen_, false);
+    }
+    paintAhead();
 }
 
 // The software renderer draws into the window's surface: only the rectangles that changed are
@@ -424,17 +454,26 @@ void SdlWindowBackend::paintAhead(const Runtime& rt) {
 void SdlWindowBackend::show(const DirtyRegion& dirty) {
     if (software_ && !dirty.whole()) {
         const std::vector<SDL_Rect>& rects = dirty.rects();
-        if (SDL_RenderFlush(renderer_) == 0 &&
-            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) ==
-                0) {
+        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) ==
+            0) {
             return;
         }
     }
     SDL_RenderPresent(renderer_);
 }
 
+// The first frame (and the first after the pacer started afresh) has no deadline to keep: it is
+// shown at once.
 void SdlWindowBackend::waitForNextFrame() {
-    pacer_.wait();
+    if (pacer_.pacing()) {
+        pacer_.wait();
+        trace_.mark(FramePhase::Wait);
+        sendFrame();
+    } else {
+        sendFrame();
+        pacer_.wait();
+        trace_.mark(FramePhase::Wait);
+    }
 }
 
 bool SdlWindowBackend::saveScreenshot(const Runtime& rt, const std::string& path,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/Backend.hpp"
+#include "runtime/sdl/DirtyRegion.hpp"
 #include "runtime/sdl/FramePacer.hpp"
 #include "runtime/sdl/FrameTrace.hpp"
 #include "runtime/sdl/TouchPointer.hpp"
@@ -14,7 +15,6 @@
 
 namespace tessera {
 
-class DirtyRegion;
 class SdlCanvas;
 class Log;
 class SoundOpening;
@@ -59,9 +59,10 @@ class SdlWindowBackend : public Backend {
     Size outputSize() const;
     Size fitToMonitor(Size size) const;
     void mapPointer(const Runtime& rt, double wx, double wy, double* vx, double* vy) const;
+    void sendFrame();
     void show(const DirtyRegion& dirty);
     void takeSound(bool wait);
-    void paintAhead(const Runtime& rt);
+    void paintAhead();
     bool paused() const;
     std::string pauseReasons() const;
     static int Watch(void* self, SDL_Event* e);
@@ -83,7 +84,11 @@ class SdlWindowBackend : public Backend {
     bool watching_ = false;
     FramePacer pacer_;
     FrameTrace trace_;
-    std::string frameScreen_;  // the screen this frame draws (it may change at the frame's end)
+    std::string frameScreen_;    // the screen this frame draws (it may change at the frame's end)
+    bool framePending_ = false;  // a frame was presented and not yet sent
+    bool hasUnsent_ = false;     // it changed the picture: `unsent_` is still to be shown
+    DirtyRegion unsent_;
+    bool hasShown_ = false;  // the window has shown its first frame
     UrlOpener urls_;
     TouchPointer pointer_;
     KeyLevel back_;

@@ -32,4 +32,8 @@ std::string SpriteCacheFolder() {
     return SpriteDiskCache::DefaultFolder();
 }
 
+bool FramesPacedByPlatform() {
+    return false;
+}
+
 }  // namespace tessera

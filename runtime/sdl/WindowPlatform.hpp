@@ -35,4 +35,9 @@ bool SoundsReadyToOpen(const AssetRegistry& assets);
 // none: its files would last only as long as the page.)
 std::string SpriteCacheFolder();
 
+// True when the platform runs the game once for each picture it displays and shows what the
+// frame drew as soon as it returns (a page: the browser's animation frames); false when the
+// window paces its frames itself and shows each one at its deadline.
+bool FramesPacedByPlatform();
+
 }  // namespace tessera

@@ -2,7 +2,7 @@
 // preloaded are painted by the web's paint workers, which are the game's own thread, a little a
 // frame; a sprite drawn before it was asked for is painted so too, and drawn once painted; the
 // sounds are made one a frame before the sound opens; painted sprites are not kept between
-// runs.
+// runs; the browser's animation frames pace the game, and each frame is shown as it ends.
 #include "runtime/sdl/WindowPlatform.hpp"
 
 #include "runtime/Assets.hpp"
@@ -37,6 +37,10 @@ bool SoundsReadyToOpen(const AssetRegistry& assets) {
 
 std::string SpriteCacheFolder() {
     return {};
+}
+
+bool FramesPacedByPlatform() {
+    return true;
 }
 
 }  // namespace tessera

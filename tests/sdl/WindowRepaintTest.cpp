@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/Game.hpp"
 #include "runtime/Runtime.hpp"
@@ -34,6 +37,12 @@ void SendWindowEvent(SDL_Window* window, SDL_WindowEventID event) {
 void Scribble(SDL_Window* window) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 0, 0));
+}
+
+long long SteadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 SDL_Window* FirstWindow() {
@@ -73,17 +82,38 @@ class StillWindow {
     bool ready() const { return sdl_ != nullptr; }
     SDL_Window* sdl() const { return sdl_; }
 
-    // Runs a frame; true when it showed new pixels.
+    // Runs a frame as the program does, up to its deadline; true when it showed new pixels.
     bool frame() {
+        draw();
+        window_->waitForNextFrame();
+        std::vector<TraceLine> lines = trace();
+        return !lines.empty() && lines.back().shown;
+    }
+    // Runs a frame up to its drawing, leaving it to be shown.
+    void draw() {
         rt_->runFrame(window_->poll(*rt_));
         window_->present(*rt_);
+    }
+    void waitForNextFrame() { window_->waitForNextFrame(); }
+    struct TraceLine {
+        long long ns = 0;
+        bool shown = false;
+    };
+    std::vector<TraceLine> trace() const {
+        std::vector<TraceLine> lines;
         std::ifstream in(trace_);
         std::string line;
-        std::string last;
         while (std::getline(in, line)) {
-            last = line;
+            std::istringstream fields(line);
+            TraceLine t;
+            std::string screen;
+            int shown = 0;
+            if (fields >> t.ns >> screen >> shown) {
+                t.shown = shown == 1;
+                lines.push_back(t);
+            }
         }
-        return !last.empty() && last.back() == '1';
+        return lines;
     }
     // The colour the window's surface holds at its centre, as 0xRRGGBB.
     Uint32 centre() const {
@@ -137,6 +167,32 @@ TEST(WindowRepaintTest, StillFramesShowNothingUntilTheWindowMayHaveLostItsPixels
         EXPECT_EQ(w.centre(), kGreen);
         EXPECT_FALSE(w.frame()) << "once repainted, still again";
     }
+}
+
+// A frame is drawn first and shown when its deadline comes, so that pictures reach the screen
+// a frame period apart however long each took to make; the first frame is shown at once. (The
+// frame trace is stamped as a frame is shown.)
+TEST(WindowRepaintTest, AFrameIsShownAtItsDeadlineTheFirstAtOnce) {
+    constexpr long long kAlmostAPeriodNs = 15'000'000;
+    StillWindow w;
+    ASSERT_TRUE(w.ready()) << SDL_GetError();
+    w.draw();
+    w.waitForNextFrame();
+    long long waited = SteadyNanos();
+    std::vector<StillWindow::TraceLine> lines = w.trace();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].shown);
+    EXPECT_GE(waited - lines[0].ns, kAlmostAPeriodNs) << "shown before the first wait";
+
+    w.send(SDL_WINDOWEVENT_EXPOSED);
+    w.draw();
+    EXPECT_EQ(w.trace().size(), 1u) << "drawn, not yet shown";
+    w.waitForNextFrame();
+    lines = w.trace();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].shown);
+    EXPECT_GE(lines[1].ns - lines[0].ns, kAlmostAPeriodNs);
+    EXPECT_EQ(w.centre(), kGreen);
 }
 
 // A window resized by the player gets the whole picture at its new size at once.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace tessera {
 
@@ -12,7 +14,11 @@ class SdlClock final : public FrameClock {
   public:
     std::uint64_t ticks() override { return SDL_GetPerformanceCounter(); }
     std::uint64_t ticksPerSecond() override { return SDL_GetPerformanceFrequency(); }
-    void sleepMillis(std::uint32_t ms) override { SDL_Delay(ms); }
+    // SDL_Delay sleeps whole milliseconds: a frame would end anywhere in the millisecond before
+    // its deadline.
+    void sleepMicros(std::uint32_t us) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
+    }
 };
 
 }  // namespace
@@ -42,9 +48,9 @@ void FramePacer::wait() {
         }
         return;
     }
-    std::uint64_t ms = (deadline_ - now) * 1000 / clock_.ticksPerSecond();
-    if (ms > 0) {
-        clock_.sleepMillis(static_cast<std::uint32_t>(ms));
+    std::uint64_t us = (deadline_ - now) * 1000000 / clock_.ticksPerSecond();
+    if (us > 0) {
+        clock_.sleepMicros(static_cast<std::uint32_t>(us));
     }
 }
 

@@ -12,10 +12,10 @@ class FrameClock {
     // A counter that only goes forward, in ticks.
     virtual std::uint64_t ticks() = 0;
     virtual std::uint64_t ticksPerSecond() = 0;
-    virtual void sleepMillis(std::uint32_t ms) = 0;
+    virtual void sleepMicros(std::uint32_t us) = 0;
 };
 
-// SDL's performance counter and SDL_Delay.
+// SDL's performance counter and the system's sleep, to the microsecond.
 FrameClock& SdlFrameClock();
 
 // Paces frames to a fixed rate by sleeping until each frame's deadline (never spinning), and
@@ -24,7 +24,8 @@ class FramePacer {
   public:
     explicit FramePacer(int framesPerSecond = 60, FrameClock& clock = SdlFrameClock());
 
-    // Sleeps until the next frame's deadline. After a long stall it starts counting afresh.
+    // Sleeps until the next frame's deadline, to the microsecond: frames end a period apart.
+    // After a long stall it starts counting afresh.
     void wait();
     // Seconds since the previous call, within [kMinFrameTime, kMaxFrameTime]; the first call
     // gives one frame period.

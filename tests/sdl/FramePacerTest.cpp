@@ -13,9 +13,9 @@ class TestClock final : public FrameClock {
   public:
     std::uint64_t ticks() override { return now; }
     std::uint64_t ticksPerSecond() override { return 1000000; }
-    void sleepMillis(std::uint32_t ms) override {
-        sleeps.push_back(ms);
-        now += ms * 1000ull;
+    void sleepMicros(std::uint32_t us) override {
+        sleeps.push_back(us);
+        now += us;
     }
     void work(double seconds) { now += static_cast<std::uint64_t>(seconds * 1e6); }
 
@@ -27,22 +27,22 @@ double Seconds(std::uint64_t ticks) {
     return static_cast<double>(ticks) / 1e6;
 }
 
-// Whatever each frame costs below one period, a second of frames takes a second: the pacer
-// sleeps the rest of each period and never drifts (sleeps are whole milliseconds).
-TEST(FramePacer, HoldsTheRateWhateverEachFrameCosts) {
-    for (double cost : {0.0, 0.004, 0.012, 0.016}) {
+// Whatever each frame costs below one period, every frame ends on its deadline, a period after
+// the one before (to the microsecond), and a second of frames takes a second: no drift.
+TEST(FramePacer, EndsEveryFrameOnItsDeadlineWhateverItCosts) {
+    for (double cost : {0.0, 0.0004, 0.004, 0.012, 0.016}) {
         TestClock clock;
         FramePacer pacer(60, clock);
         pacer.wait();  // the first deadline is one period after the first wait
         std::uint64_t start = clock.now;
+        std::uint64_t last = clock.now;
         for (int frame = 0; frame < 60; ++frame) {
             clock.work(cost);
             pacer.wait();
+            ASSERT_NEAR(Seconds(clock.now - last), 1.0 / 60, 1e-6) << "frame cost " << cost;
+            last = clock.now;
         }
-        EXPECT_NEAR(Seconds(clock.now - start), 1.0, 0.002) << "frame cost " << cost;
-        for (std::uint32_t ms : clock.sleeps) {
-            EXPECT_LE(ms, 17u) << "frame cost " << cost;  // a period and the ms left over
-        }
+        EXPECT_NEAR(Seconds(clock.now - start), 1.0, 1e-4) << "frame cost " << cost;
     }
 }
 
@@ -58,7 +58,7 @@ TEST(FramePacer, AfterAStallItStartsAfreshInsteadOfRushing) {
     EXPECT_TRUE(clock.sleeps.empty()) << "no sleep right after the stall";
     pacer.wait();
     ASSERT_EQ(clock.sleeps.size(), 1u) << "the next frame is paced again";
-    EXPECT_EQ(clock.sleeps[0], 16u);
+    EXPECT_EQ(clock.sleeps[0], 16666u);
 }
 
 // The frame time the game steps by: one period at first and after a reset, then the time

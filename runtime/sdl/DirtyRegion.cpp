@@ -55,12 +55,26 @@ void DirtyRegion::add(const SDL_Rect& r) {
     }
 }
 
+// Joins the two rectangles whose union adds the least area, until few enough are left.
 void DirtyRegion::collapse() {
-    SDL_Rect all{0, 0, 0, 0};
-    for (const SDL_Rect& r : rects_) {
-        all = Union(all, r);
+    while (rects_.size() > kMaxRects) {
+        std::size_t a = 0;
+        std::size_t b = 1;
+        long long least = -1;
+        for (std::size_t i = 0; i < rects_.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+                long long added =
+                    Area(Union(rects_[i], rects_[j])) - Area(rects_[i]) - Area(rects_[j]);
+                if (least < 0 || added < least) {
+                    a = i;
+                    b = j;
+                    least = added;
+                }
+            }
+        }
+        rects_[a] = Union(rects_[a], rects_[b]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(b));
     }
-    rects_.assign(1, all);
 }
 
 bool DirtyRegion::cuts(const SDL_Rect& r) const {

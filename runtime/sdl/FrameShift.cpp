@@ -1,7 +1,10 @@
 #include "runtime/sdl/FrameShift.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -42,13 +45,37 @@ bool Uniform(const CanvasItem& item, const SDL_Rect& area) {
     return item.kind == CanvasItem::Kind::Fill && Contains(item.bounds(), area);
 }
 
-}  // namespace
+// An item of the new frame found at another place in the last one.
+struct Moved {
+    std::size_t item;  // in `now`
+    SDL_Rect port;
+    int dx;
+    int dy;
+    SDL_Rect extent;  // where it was and where it is
+    long long area;   // its pixels now
+};
 
-std::optional<FrameShift> FindShift(const std::vector<CanvasItem>& before,
-                                    const std::vector<CanvasItem>& now) {
-    constexpr std::size_t kCandidates = 4;
-    constexpr std::size_t kMostOffsets = 256;
-    // The last frame's items by look, in their order: one sorted list, nothing allocated an item.
+auto OffsetOf(const Moved& m) {
+    return std::make_tuple(m.port.x, m.port.y, m.port.w, m.port.h, m.dx, m.dy);
+}
+
+auto OrderOf(const Moved& m) {
+    return std::make_tuple(m.port.x, m.port.y, m.port.w, m.port.h, m.dx, m.dy, m.extent.y,
+                           m.extent.x, m.extent.h, m.extent.w, m.area);
+}
+
+// A band of items that moved by one offset: rows of the view that touch or overlap.
+struct Band {
+    FrameShift shift;
+    long long moved = 0;  // the items' pixels
+};
+
+// The items of `now` that the last frame drew elsewhere, each with the offsets it may have
+// moved by. An item that the last frame drew at the same place did not move.
+std::vector<Moved> MovedItems(const std::vector<CanvasItem>& before,
+                              const std::vector<CanvasItem>& now) {
+    constexpr std::ptrdiff_t kNearest = 2;  // candidates on either side in the draw order
+    // The last frame's items by look, then in their order: one sorted list.
     using Look = std::pair<std::uint64_t, std::uint32_t>;  // look, index in `before`
     std::vector<Look> looks;
     looks.reserve(before.size());
@@ -56,90 +83,187 @@ std::optional<FrameShift> FindShift(const std::vector<CanvasItem>& before,
         looks.emplace_back(LookKey(before[i]), static_cast<std::uint32_t>(i));
     }
     std::sort(looks.begin(), looks.end());
-    // Moved area by port and offset.
-    using Offset = std::tuple<int, int, int, int, int, int>;  // port x, y, w, h, dx, dy
-    std::vector<std::pair<Offset, long long>> moved;
-    for (const CanvasItem& item : now) {
+    std::vector<Moved> moved;
+    std::ptrdiff_t drift = 0;  // where the last frame drew the item just matched, less where now
+    for (std::size_t j = 0; j < now.size(); ++j) {
+        const CanvasItem& item = now[j];
         if (Uniform(item, item.clip)) {
             continue;
         }
+        // Equal pictures (the tiles of a panel) share a look: the item's own is the one nearest
+        // to it in the draw order, which a scrolled list keeps but for the items that came or
+        // went before it.
         std::uint64_t key = LookKey(item);
-        auto it = std::lower_bound(looks.begin(), looks.end(), Look{key, 0});
-        for (std::size_t seen = 0; it != looks.end() && it->first == key && seen < kCandidates;
-             ++it, ++seen) {
+        auto first = std::lower_bound(looks.begin(), looks.end(), Look{key, 0});
+        auto last = std::upper_bound(first, looks.end(),
+                                     Look{key, std::numeric_limits<std::uint32_t>::max()});
+        std::ptrdiff_t hint = std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(j) + drift);
+        auto at = std::lower_bound(first, last, Look{key, static_cast<std::uint32_t>(hint)});
+        auto from = at - std::min(kNearest, at - first);
+        auto to = at + std::min(kNearest, last - at);
+        std::size_t found = moved.size();
+        bool stayed = false;
+        std::ptrdiff_t nearest = -1;
+        for (auto it = from; it != to && !stayed; ++it) {
             const CanvasItem& old = before[it->second];
+            if (!SameLook(old, item)) {
+                continue;
+            }
             int dx = item.dst.x - old.dst.x;
             int dy = item.dst.y - old.dst.y;
-            if ((dx != 0 || dy != 0) && SameLook(old, item)) {
-                Offset offset{item.clip.x, item.clip.y, item.clip.w, item.clip.h, dx, dy};
-                auto at = std::find_if(moved.begin(), moved.end(),
-                                       [&offset](const auto& m) { return m.first == offset; });
-                if (at == moved.end()) {
-                    if (moved.size() == kMostOffsets) {
-                        return std::nullopt;  // things moving every way: nothing moved whole
-                    }
-                    moved.emplace_back(offset, 0);
-                    at = moved.end() - 1;
-                }
-                at->second += Area(item.bounds());
+            stayed = dx == 0 && dy == 0;
+            if (nearest < 0 || std::abs(static_cast<std::ptrdiff_t>(it->second) - hint) <
+                                   std::abs(nearest - hint)) {
+                nearest = it->second;
             }
+            moved.push_back(Moved{j, item.clip, dx, dy, Union(old.bounds(), item.bounds()),
+                                  Area(item.bounds())});
+        }
+        if (stayed) {
+            moved.resize(found);
+        }
+        if (nearest >= 0) {
+            drift = nearest - static_cast<std::ptrdiff_t>(j);
         }
     }
-    // The largest moved area; of equal ones, the first offset in order, as a map would give.
-    std::sort(moved.begin(), moved.end());
-    const Offset* best = nullptr;
-    long long bestArea = 0;
-    for (const auto& [offset, area] : moved) {
-        if (area > bestArea) {
-            best = &offset;
-            bestArea = area;
-        }
-    }
-    if (best == nullptr) {
-        return std::nullopt;
-    }
-    auto [x, y, w, h, dx, dy] = *best;
-    FrameShift shift{SDL_Rect{x, y, w, h}, dx, dy};
-    // Worth it when the moved items cover a good part of the port and the move is short.
-    if (bestArea * 4 < Area(shift.area) || std::abs(dx) * 2 > w || std::abs(dy) * 2 > h) {
-        return std::nullopt;
-    }
-    // Scaled or flipped pictures sample differently where the port cuts them: not moved.
-    for (const auto* frame : {&before, &now}) {
-        for (const CanvasItem& item : *frame) {
-            if (!item.exact() && SameRect(item.clip, shift.area)) {
-                return std::nullopt;
-            }
-        }
-    }
-    return shift;
+    return moved;
 }
 
-std::vector<CanvasItem> ShiftedFrame(const std::vector<CanvasItem>& before, const FrameShift& shift,
-                                     DirtyRegion& dirty) {
+// Of the places an item may have come from, the one whose offset most of the picture moved by:
+// an item equal to others is told from them by what the rest did.
+void KeepLikeliestOffsets(std::vector<Moved>& moved) {
+    using Offset = decltype(OffsetOf(moved.front()));
+    std::vector<std::pair<Offset, long long>> votes;
+    for (const Moved& m : moved) {
+        Offset offset = OffsetOf(m);
+        auto at = std::find_if(votes.begin(), votes.end(),
+                               [&offset](const auto& v) { return v.first == offset; });
+        if (at == votes.end()) {
+            votes.emplace_back(offset, 0);
+            at = votes.end() - 1;
+        }
+        at->second += m.area;
+    }
+    auto votesFor = [&votes](const Moved& m) {
+        Offset offset = OffsetOf(m);
+        return std::find_if(votes.begin(), votes.end(),
+                            [&offset](const auto& v) { return v.first == offset; })
+            ->second;
+    };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < moved.size();) {
+        std::size_t best = i;
+        long long bestVotes = votesFor(moved[i]);
+        std::size_t end = i + 1;
+        for (; end < moved.size() && moved[end].item == moved[i].item; ++end) {
+            if (long long v = votesFor(moved[end]); v > bestVotes) {
+                best = end;
+                bestVotes = v;
+            }
+        }
+        moved[kept++] = moved[best];
+        i = end;
+    }
+    moved.resize(kept);
+}
+
+// The moved items gathered into bands, by offset; empty when things moved every way.
+std::vector<Band> MovedBands(std::vector<Moved>& moved) {
+    constexpr std::size_t kMostOffsets = 256;
+    std::sort(moved.begin(), moved.end(),
+              [](const Moved& a, const Moved& b) { return OrderOf(a) < OrderOf(b); });
+    std::vector<Band> bands;
+    std::size_t offsets = 0;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const Moved& m = moved[i];
+        bool sameOffset = i > 0 && OffsetOf(moved[i - 1]) == OffsetOf(m);
+        if (!sameOffset && ++offsets > kMostOffsets) {
+            return {};  // nothing moved whole
+        }
+        Band* band = bands.empty() ? nullptr : &bands.back();
+        if (sameOffset && band != nullptr &&
+            m.extent.y <= band->shift.area.y + band->shift.area.h) {
+            band->shift.area = Union(band->shift.area, m.extent);
+            band->moved += m.area;
+        } else {
+            bands.push_back(Band{FrameShift{m.port, m.extent, m.dx, m.dy}, m.area});
+        }
+    }
+    return bands;
+}
+
+// Scaled or flipped pictures sample differently where the port cuts them: where one lies, the
+// pixels are not moved.
+bool HoldsInexactItem(const std::vector<CanvasItem>& items, const FrameShift& shift) {
+    SDL_Rect part;
+    return std::any_of(items.begin(), items.end(), [&](const CanvasItem& item) {
+        return !item.exact() && SameRect(item.clip, shift.port) &&
+               Intersect(item.bounds(), shift.area, &part);
+    });
+}
+
+}  // namespace
+
+std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
+                                   const std::vector<CanvasItem>& now) {
+    constexpr std::size_t kMostShifts = 8;
+    std::vector<Moved> moved = MovedItems(before, now);
+    if (moved.empty()) {
+        return {};
+    }
+    KeepLikeliestOffsets(moved);
+    std::vector<Band> bands = MovedBands(moved);
+    // Largest first; of equal ones, the first in order.
+    std::stable_sort(bands.begin(), bands.end(),
+                     [](const Band& a, const Band& b) { return a.moved > b.moved; });
+    std::vector<FrameShift> shifts;
+    for (const Band& band : bands) {
+        const FrameShift& s = band.shift;
+        // Worth it when the moved items cover a good part of the band and the move is short.
+        if (band.moved * 4 < Area(s.area) || std::abs(s.dx) * 2 > s.area.w ||
+            std::abs(s.dy) * 2 > s.area.h) {
+            continue;
+        }
+        SDL_Rect shared;
+        bool overlaps = std::any_of(shifts.begin(), shifts.end(), [&](const FrameShift& t) {
+            return Intersect(t.area, s.area, &shared);
+        });
+        if (overlaps || HoldsInexactItem(before, s) || HoldsInexactItem(now, s)) {
+            continue;
+        }
+        shifts.push_back(s);
+        if (shifts.size() == kMostShifts) {
+            break;
+        }
+    }
+    return shifts;
+}
+
+void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRegion& dirty) {
     const SDL_Rect& area = shift.area;
-    std::vector<CanvasItem> out;
-    out.reserve(before.size());
-    for (const CanvasItem& item : before) {
+    for (CanvasItem& item : items) {
         SDL_Rect b = item.bounds();
         SDL_Rect inside;
         if (!Intersect(b, area, &inside) || Uniform(item, area)) {
-            out.push_back(item);
-        } else if (SameRect(item.clip, area)) {
+            continue;
+        }
+        if (SameRect(item.clip, shift.port) && Contains(area, b)) {
             CanvasItem moved = item;
             moved.dst.x += shift.dx;
             moved.dst.y += shift.dy;
-            out.push_back(moved);
-        } else {
-            // Drawn over the area from another layer: its pixels went with the move.
-            SDL_Rect carried{inside.x + shift.dx, inside.y + shift.dy, inside.w, inside.h};
-            SDL_Rect stale;
-            if (Intersect(carried, area, &stale)) {
-                dirty.add(stale);
+            if (Contains(area, moved.bounds())) {
+                item = moved;
+                continue;
             }
-            dirty.add(b);
-            out.push_back(item);
         }
+        // Partly outside the area, or drawn over it from another layer: its pixels inside the
+        // area went with the move.
+        SDL_Rect carried{inside.x + shift.dx, inside.y + shift.dy, inside.w, inside.h};
+        SDL_Rect stale;
+        if (Intersect(carried, area, &stale)) {
+            dirty.add(stale);
+        }
+        dirty.add(inside);
     }
     // The strips the move uncovered.
     if (shift.dy > 0) {
@@ -152,7 +276,6 @@ std::vector<CanvasItem> ShiftedFrame(const std::vector<CanvasItem>& before, cons
     } else if (shift.dx < 0) {
         dirty.add(SDL_Rect{area.x + area.w + shift.dx, area.y, -shift.dx, area.h});
     }
-    return out;
 }
 
 void ShiftPixels(SDL_Surface* surface, const FrameShift& shift) {

@@ -158,22 +158,37 @@ void SdlCanvas::markChanges(Size output) {
         }
         return;
     }
-    std::optional<FrameShift> shift =
-        mover_ && MayShift(current_, dirty_) ? FindShift(previous_, current_) : std::nullopt;
-    if (!shift) {
+    std::vector<FrameShift> shifts;
+    if (mover_ && MayShift(current_, dirty_)) {
+        shifts = FindShifts(previous_, current_);
+    }
+    if (shifts.empty()) {
         return;
     }
     // Moving the pixels costs about a quarter of drawing them again.
     shifted_.reset(output);
-    std::vector<CanvasItem> moved = ShiftedFrame(previous_, *shift, shifted_);
-    MarkChanges(moved, current_, shifted_);
-    if (shifted_.area() + Area(shift->area) / 4 >= dirty_.area()) {
+    moved_ = previous_;
+    long long movedArea = 0;
+    for (const FrameShift& shift : shifts) {
+        ShiftFrame(moved_, shift, shifted_);
+        movedArea += Area(shift.area);
+    }
+    MarkChanges(moved_, current_, shifted_);
+    if (shifted_.area() + movedArea / 4 >= dirty_.area()) {
         return;
     }
     SDL_RenderFlush(renderer_);
-    if (mover_(*shift)) {
-        std::swap(dirty_, shifted_);
-        shown_.add(shift->area);
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        if (!mover_(shifts[i])) {
+            if (i > 0) {
+                dirty_.addAll();  // some pixels moved, not all
+            }
+            return;
+        }
+    }
+    std::swap(dirty_, shifted_);
+    for (const FrameShift& shift : shifts) {
+        shown_.add(shift.area);
     }
 }
 

@@ -126,9 +126,10 @@ class SdlCanvas {
     bool hidden_ = false;  // the current view's port has no pixels in the output
     std::vector<CanvasItem> previous_;
     std::vector<CanvasItem> current_;
-    DirtyRegion dirty_;    // what is drawn again
-    DirtyRegion shifted_;  // the same, with the last frame's pixels moved
-    DirtyRegion shown_;    // what changed on the output
+    std::vector<CanvasItem> moved_;  // the last frame's items once pixels were moved
+    DirtyRegion dirty_;              // what is drawn again
+    DirtyRegion shifted_;            // the same, with the last frame's pixels moved
+    DirtyRegion shown_;              // what changed on the output
     std::function<bool(const FrameShift&)> mover_;
     bool invalid_ = true;
     bool keepsPixels_ = true;

@@ -16,15 +16,17 @@ using testing::TestGame;
 // Every frame of a walk through the game (the falling decoration, fades, the world list dragged
 // and flung, a level opened, a block carried over the others and let go) repainted in parts, or
 // with the last frame's pixels moved where the list moved, gives the same pixels as the frame
-// painted whole.
-TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
-    TestGame g;
+// painted whole. On a 1080 x 1920 phone the view is scaled by 2.25: the list moves by 22 or
+// 23 pixels a frame, and its rows and the texts on them each round their own place, so they
+// move a pixel apart.
+void WalkRepaintsTheWholePicture(const SystemInfo& system) {
+    TestGame g(system);
     g.start();
     ASSERT_TRUE(g.runUntilScreen("main_menu"));
     Journal journal;
     Log log(journal);
     log.setQuiet(true);
-    const Size size{480, 854};
+    const Size size = system.display;
     SurfaceScreen parts(g.rt().assets(), size, log);
     SurfaceScreen whole(g.rt().assets(), size, log);
     ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
@@ -98,6 +100,14 @@ TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
     EXPECT_GT(parts.shifts(), 10) << "the dragged list moved the last frame's pixels";
     // Far less than every frame whole.
     EXPECT_LT(repainted, static_cast<long long>(frame) * size.width * size.height / 2);
+}
+
+TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
+    for (const SystemInfo& system : {SystemInfo{}, SystemInfo{OsKind::Android, Size{1080, 1920}}}) {
+        SCOPED_TRACE(std::to_string(system.display.width) + " x " +
+                     std::to_string(system.display.height));
+        WalkRepaintsTheWholePicture(system);
+    }
 }
 
 // A block picked up and moved: only the parts it leaves and enters are repainted; a frame that

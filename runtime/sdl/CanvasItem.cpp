@@ -67,9 +67,12 @@ bool CanvasItem::exact() const {
     return kind == Kind::Fill || (flip == SDL_FLIP_NONE && src.w == dst.w && src.h == dst.h);
 }
 
+bool CanvasItem::opaque() const {
+    return blend == SDL_BLENDMODE_NONE && (kind == Kind::Fill || (exact() && a == 255));
+}
+
 bool CanvasItem::covers(const SDL_Rect& area) const {
-    bool opaque = blend == SDL_BLENDMODE_NONE && (kind == Kind::Fill || (exact() && a == 255));
-    return opaque && Contains(bounds(), area);
+    return opaque() && Contains(bounds(), area);
 }
 
 bool CanvasItem::operator==(const CanvasItem& o) const {

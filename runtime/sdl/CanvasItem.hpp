@@ -28,6 +28,8 @@ struct CanvasItem {
     SDL_Rect bounds() const;
     // Unscaled and unflipped: drawn under any clip it gives exactly the pixels it gives whole.
     bool exact() const;
+    // Leaves every pixel it may change opaque, whatever was under it.
+    bool opaque() const;
     // Leaves every pixel of `area` opaque, whatever was under it.
     bool covers(const SDL_Rect& area) const;
     bool operator==(const CanvasItem& o) const;

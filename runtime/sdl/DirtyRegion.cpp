@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/sdl/Coverage.hpp"
+
 namespace tessera {
 
 namespace {
@@ -14,6 +16,30 @@ constexpr double kWholeShare = 0.6;
 bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
     long long apart = Area(a) + Area(b);
     return Area(Union(a, b)) <= apart + std::max(4096LL, apart / 4);
+}
+
+// Marks what no opaque item drawn after the item hides.
+void MarkSeen(const std::vector<CanvasItem>& frame, std::size_t index,
+              std::vector<SDL_Rect>& covers, std::vector<SDL_Rect>& parts, CoverageScratch& scratch,
+              DirtyRegion& dirty) {
+    constexpr std::size_t kMostCovers = 64;
+    constexpr std::size_t kMostParts = 4;
+    SDL_Rect b = frame[index].bounds();
+    covers.clear();
+    for (std::size_t k = index + 1; k < frame.size() && covers.size() <= kMostCovers; ++k) {
+        SDL_Rect hidden;
+        if (frame[k].opaque() && Intersect(frame[k].bounds(), b, &hidden)) {
+            covers.push_back(hidden);
+        }
+    }
+    if (covers.empty() || covers.size() > kMostCovers) {
+        dirty.add(b);
+        return;
+    }
+    UncoveredParts(b, covers, kMostParts, parts, scratch);
+    for (const SDL_Rect& part : parts) {
+        dirty.add(part);
+    }
 }
 
 }  // namespace
@@ -108,7 +134,7 @@ long long DirtyRegion::area() const {
 }
 
 void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
-                 DirtyRegion& dirty) {
+                 DirtyRegion& dirty, Marks marks) {
     if (before.empty()) {
         dirty.addAll();
         return;
@@ -116,6 +142,16 @@ void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
     // Walks both frames in order, matching equal items; an item that came or went is found by
     // looking a few items ahead. Every item left unmatched is marked, in both frames.
     constexpr std::size_t kLookAhead = 16;
+    std::vector<SDL_Rect> covers;
+    std::vector<SDL_Rect> parts;
+    CoverageScratch scratch;
+    auto mark = [&](const std::vector<CanvasItem>& frame, std::size_t index) {
+        if (marks == Marks::Bounds) {
+            dirty.add(frame[index].bounds());
+            return;
+        }
+        MarkSeen(frame, index, covers, parts, scratch, dirty);
+    };
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < before.size() || j < now.size()) {
@@ -139,20 +175,20 @@ void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
         }
         if (came != 0 && (went == 0 || came <= went)) {
             for (std::size_t k = 0; k < came; ++k) {
-                dirty.add(now[j + k].bounds());
+                mark(now, j + k);
             }
             j += came;
         } else if (went != 0) {
             for (std::size_t k = 0; k < went; ++k) {
-                dirty.add(before[i + k].bounds());
+                mark(before, i + k);
             }
             i += went;
         } else {
             if (i < before.size()) {
-                dirty.add(before[i++].bounds());
+                mark(before, i++);
             }
             if (j < now.size()) {
-                dirty.add(now[j++].bounds());
+                mark(now, j++);
             }
         }
     }

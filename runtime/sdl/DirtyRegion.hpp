@@ -34,11 +34,15 @@ class DirtyRegion {
     bool whole_ = false;
 };
 
+// What is marked of an item that came or went: all it may change, or only what no opaque item
+// drawn after it in its frame hides (a search that costs a walk over the items after it).
+enum class Marks { Bounds, Seen };
+
 // Marks what changed from one frame's items to the next: the items of either frame that are not
 // matched, in order, by an equal item of the other. What lies outside the marks is drawn by the
-// same items in the same order.
+// same items in the same order, but for items hidden in both frames.
 void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
-                 DirtyRegion& dirty);
+                 DirtyRegion& dirty, Marks marks = Marks::Bounds);
 
 // A scaled or flipped item samples its picture differently when it is drawn cut by a clip, so
 // every dirty rectangle that meets one is widened to hold all of it.

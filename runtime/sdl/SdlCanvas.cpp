@@ -5,6 +5,7 @@
 
 #include "runtime/Assets.hpp"
 #include "runtime/Journal.hpp"
+#include "runtime/sdl/Coverage.hpp"
 #include "runtime/sdl/MallocTuning.hpp"
 #include "runtime/sdl/NineSlice.hpp"
 
@@ -173,7 +174,7 @@ void SdlCanvas::markChanges(Size output) {
         ShiftFrame(moved_, shift, shifted_);
         movedArea += Area(shift.area);
     }
-    MarkChanges(moved_, current_, shifted_);
+    MarkChanges(moved_, current_, shifted_, skipsHidden_ ? Marks::Seen : Marks::Bounds);
     if (shifted_.area() + movedArea / 4 >= dirty_.area()) {
         return;
     }
@@ -492,16 +493,55 @@ void SdlCanvas::render(const std::vector<CanvasItem>& items, const DirtyRegion& 
                 break;
             }
         }
+        touching_.clear();
         for (std::size_t i = first; i < items.size(); ++i) {
-            const CanvasItem& item = items[i];
             SDL_Rect touched;
-            SDL_Rect clip;
-            if (Intersect(item.bounds(), area, &touched) && Intersect(item.clip, area, &clip)) {
-                issue(item, clip);
+            if (Intersect(items[i].bounds(), area, &touched)) {
+                touching_.push_back(i);
             }
+        }
+        for (std::size_t t = 0; t < touching_.size(); ++t) {
+            renderSeen(items, t, area);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Draws the `t`th item touching `area`, only where no opaque item drawn after it hides it.
+void SdlCanvas::renderSeen(const std::vector<CanvasItem>& items, std::size_t t,
+                           const SDL_Rect& area) {
+    constexpr std::size_t kMostCovers = 64;  // beyond this, the search costs more than it saves
+    constexpr std::size_t kMostParts = 4;
+    const CanvasItem& item = items[touching_[t]];
+    SDL_Rect clip;
+    SDL_Rect seen;
+    if (!Intersect(item.clip, area, &clip) || !Intersect(item.bounds(), area, &seen)) {
+        return;
+    }
+    covers_.clear();
+    for (std::size_t u = t + 1;
+         skipsHidden_ && u < touching_.size() && covers_.size() <= kMostCovers; ++u) {
+        const CanvasItem& above = items[touching_[u]];
+        SDL_Rect hidden;
+        if (above.opaque() && Intersect(above.bounds(), seen, &hidden)) {
+            covers_.push_back(hidden);
+        }
+    }
+    if (covers_.empty() || covers_.size() > kMostCovers) {
+        issue(item, clip);
+        return;
+    }
+    UncoveredParts(seen, covers_, kMostParts, parts_, coverage_);
+    if (parts_.empty()) {
+        return;  // all of it hidden
+    }
+    if (!item.exact()) {
+        issue(item, clip);  // a scaled picture is drawn cut only where the area cuts it
+        return;
+    }
+    for (const SDL_Rect& part : parts_) {
+        issue(item, part);
+    }
 }
 
 void SdlCanvas::issue(const CanvasItem& item, const SDL_Rect& clip) {

@@ -8,6 +8,7 @@
 
 #include "runtime/DrawList.hpp"
 #include "runtime/sdl/CanvasItem.hpp"
+#include "runtime/sdl/Coverage.hpp"
 #include "runtime/sdl/DirtyRegion.hpp"
 #include "runtime/sdl/FrameShift.hpp"
 #include "runtime/sdl/Letterbox.hpp"
@@ -48,6 +49,8 @@ class SdlCanvas {
     // Moves pixels of the output where it keeps them, so that a view whose picture moved as a
     // whole (a list dragged) need not be drawn again; false when it could not.
     void setPixelMover(std::function<bool(const FrameShift&)> mover) { mover_ = std::move(mover); }
+    // True (the default): what opaque items drawn later hide is not drawn.
+    void setSkipsHidden(bool skips) { skipsHidden_ = skips; }
     // Paints a sprite frame's texture for an output of this size ahead of its first use: at
     // once, or on a worker thread after paintInBackground.
     void prepareSprite(SpriteId sprite, int frame, Size portSize, Size output);
@@ -97,6 +100,7 @@ class SdlCanvas {
                      int height);
     void markChanges(Size output);
     void render(const std::vector<CanvasItem>& items, const DirtyRegion& dirty);
+    void renderSeen(const std::vector<CanvasItem>& items, std::size_t t, const SDL_Rect& area);
     void issue(const CanvasItem& item, const SDL_Rect& clip);
     void endFrame();
 
@@ -131,8 +135,14 @@ class SdlCanvas {
     DirtyRegion shifted_;            // the same, with the last frame's pixels moved
     DirtyRegion shown_;              // what changed on the output
     std::function<bool(const FrameShift&)> mover_;
+    // Drawing a dirty rectangle: the items that touch it, what hides one, what is left seen.
+    std::vector<std::size_t> touching_;
+    std::vector<SDL_Rect> covers_;
+    std::vector<SDL_Rect> parts_;
+    CoverageScratch coverage_;
     bool invalid_ = true;
     bool keepsPixels_ = true;
+    bool skipsHidden_ = true;
 };
 
 }  // namespace tessera

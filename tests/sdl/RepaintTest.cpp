@@ -30,6 +30,7 @@ void WalkRepaintsTheWholePicture(const SystemInfo& system) {
     SurfaceScreen parts(g.rt().assets(), size, log);
     SurfaceScreen whole(g.rt().assets(), size, log);
     ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
+    whole.canvas().setSkipsHidden(false);  // every item drawn, in order
 
     std::vector<std::string> steps;
     auto add = [&steps](const std::string& line, int times = 1) {

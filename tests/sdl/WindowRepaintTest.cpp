@@ -301,6 +301,7 @@ TEST(WindowRepaintTest, APlayedWalkShowsWhatAWholeRepaintShows) {
         if (whole == nullptr || !(whole->size() == size)) {
             whole = std::make_unique<SurfaceScreen>(w.rt().assets(), size, log);
             ASSERT_TRUE(whole->ready()) << SDL_GetError();
+            whole->canvas().setSkipsHidden(false);  // every item drawn, in order
         }
         whole->draw(w.rt().drawList(), true);
         ++compared;

@@ -25,24 +25,6 @@ TextureFormats TextureFormats::ForOutput(Uint32 outputFormat) {
     }
 }
 
-bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out) {
-    int left = std::max(a.x, b.x);
-    int top = std::max(a.y, b.y);
-    int right = std::min(a.x + a.w, b.x + b.w);
-    int bottom = std::min(a.y + a.h, b.y + b.h);
-    if (right <= left || bottom <= top) {
-        *out = SDL_Rect{0, 0, 0, 0};
-        return false;
-    }
-    *out = SDL_Rect{left, top, right - left, bottom - top};
-    return true;
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     if (a.w <= 0 || a.h <= 0) {
         return b;
@@ -55,12 +37,6 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     int right = std::max(a.x + a.w, b.x + b.w);
     int bottom = std::max(a.y + a.h, b.y + b.h);
     return SDL_Rect{left, top, right - left, bottom - top};
-}
-
-SDL_Rect CanvasItem::bounds() const {
-    SDL_Rect out;
-    Intersect(dst, clip, &out);
-    return out;
 }
 
 bool CanvasItem::exact() const {

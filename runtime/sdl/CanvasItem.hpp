@@ -25,7 +25,7 @@ struct CanvasItem {
     SDL_Texture* texture = nullptr;
 
     // The output pixels it may change.
-    SDL_Rect bounds() const;
+    inline SDL_Rect bounds() const;
     // Unscaled and unflipped: drawn under any clip it gives exactly the pixels it gives whole.
     bool exact() const;
     // Leaves every pixel it may change opaque, whatever was under it.
@@ -54,11 +54,34 @@ struct TextureFormats {
     static TextureFormats ForOutput(Uint32 outputFormat);
 };
 
-bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out);
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
+// Rectangles are compared millions of times a second while a list scrolls: these are inline.
+inline bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out) {
+    int left = a.x > b.x ? a.x : b.x;
+    int top = a.y > b.y ? a.y : b.y;
+    int right = a.x + a.w < b.x + b.w ? a.x + a.w : b.x + b.w;
+    int bottom = a.y + a.h < b.y + b.h ? a.y + a.h : b.y + b.h;
+    if (right <= left || bottom <= top) {
+        *out = SDL_Rect{0, 0, 0, 0};
+        return false;
+    }
+    *out = SDL_Rect{left, top, right - left, bottom - top};
+    return true;
+}
+
+inline bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b);
 inline long long Area(const SDL_Rect& r) {
     return static_cast<long long>(r.w) * r.h;
+}
+
+SDL_Rect CanvasItem::bounds() const {
+    SDL_Rect out;
+    Intersect(dst, clip, &out);
+    return out;
 }
 
 }  // namespace tessera

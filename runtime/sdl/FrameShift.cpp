@@ -47,7 +47,8 @@ bool Uniform(const CanvasItem& item, const SDL_Rect& area) {
 
 // An item of the new frame found at another place in the last one.
 struct Moved {
-    std::size_t item;  // in `now`
+    std::size_t item;    // in `now`
+    std::size_t offset;  // its offset's place among the votes
     SDL_Rect port;
     int dx;
     int dy;
@@ -116,7 +117,7 @@ std::vector<Moved> MovedItems(const std::vector<CanvasItem>& before,
                                    std::abs(nearest - hint)) {
                 nearest = it->second;
             }
-            moved.push_back(Moved{j, item.clip, dx, dy, Union(old.bounds(), item.bounds()),
+            moved.push_back(Moved{j, 0, item.clip, dx, dy, Union(old.bounds(), item.bounds()),
                                   Area(item.bounds())});
         }
         if (stayed) {
@@ -134,7 +135,7 @@ std::vector<Moved> MovedItems(const std::vector<CanvasItem>& before,
 void KeepLikeliestOffsets(std::vector<Moved>& moved) {
     using Offset = decltype(OffsetOf(moved.front()));
     std::vector<std::pair<Offset, long long>> votes;
-    for (const Moved& m : moved) {
+    for (Moved& m : moved) {
         Offset offset = OffsetOf(m);
         auto at = std::find_if(votes.begin(), votes.end(),
                                [&offset](const auto& v) { return v.first == offset; });
@@ -143,13 +144,9 @@ void KeepLikeliestOffsets(std::vector<Moved>& moved) {
             at = votes.end() - 1;
         }
         at->second += m.area;
+        m.offset = static_cast<std::size_t>(at - votes.begin());
     }
-    auto votesFor = [&votes](const Moved& m) {
-        Offset offset = OffsetOf(m);
-        return std::find_if(votes.begin(), votes.end(),
-                            [&offset](const auto& v) { return v.first == offset; })
-            ->second;
-    };
+    auto votesFor = [&votes](const Moved& m) { return votes[m.offset].second; };
     std::size_t kept = 0;
     for (std::size_t i = 0; i < moved.size();) {
         std::size_t best = i;
@@ -192,13 +189,12 @@ std::vector<Band> MovedBands(std::vector<Moved>& moved) {
     return bands;
 }
 
-// Scaled or flipped pictures sample differently where the port cuts them: where one lies, the
-// pixels are not moved.
-bool HoldsInexactItem(const std::vector<CanvasItem>& items, const FrameShift& shift) {
+// Scaled or flipped pictures sample differently where the port cuts them: where one lies (in
+// either frame), the pixels are not moved.
+bool HoldsInexactItem(const std::vector<const CanvasItem*>& inexact, const FrameShift& shift) {
     SDL_Rect part;
-    return std::any_of(items.begin(), items.end(), [&](const CanvasItem& item) {
-        return !item.exact() && SameRect(item.clip, shift.port) &&
-               Intersect(item.bounds(), shift.area, &part);
+    return std::any_of(inexact.begin(), inexact.end(), [&](const CanvasItem* item) {
+        return SameRect(item->clip, shift.port) && Intersect(item->bounds(), shift.area, &part);
     });
 }
 
@@ -216,6 +212,14 @@ std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
     // Largest first; of equal ones, the first in order.
     std::stable_sort(bands.begin(), bands.end(),
                      [](const Band& a, const Band& b) { return a.moved > b.moved; });
+    std::vector<const CanvasItem*> inexact;
+    for (const auto* frame : {&before, &now}) {
+        for (const CanvasItem& item : *frame) {
+            if (!item.exact()) {
+                inexact.push_back(&item);
+            }
+        }
+    }
     std::vector<FrameShift> shifts;
     for (const Band& band : bands) {
         const FrameShift& s = band.shift;
@@ -228,7 +232,7 @@ std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
         bool overlaps = std::any_of(shifts.begin(), shifts.end(), [&](const FrameShift& t) {
             return Intersect(t.area, s.area, &shared);
         });
-        if (overlaps || HoldsInexactItem(before, s) || HoldsInexactItem(now, s)) {
+        if (overlaps || HoldsInexactItem(inexact, s)) {
             continue;
         }
         shifts.push_back(s);

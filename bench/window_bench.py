@@ -251,6 +251,15 @@ def start_pair(args, servers, case, work):
     return game, bare
 
 
+def keep_traces(work, name):
+    """Keeps a pair's frame traces beside the work folder's next ones (bench/frame_trace.py
+    reads them)."""
+    for program in ("game", "bare"):
+        trace = os.path.join(work, program + ".trace")
+        if os.path.exists(trace):
+            shutil.copyfile(trace, os.path.join(work, "%s-%s.trace" % (name, program)))
+
+
 def p99_interval_ms(frames, start_ns, end_ns):
     stamps = [ns for ns, _, _ in frames if start_ns <= ns <= end_ns]
     gaps = sorted((b - a) / 1e6 for a, b in zip(stamps, stamps[1:]))
@@ -483,7 +492,8 @@ def main():
     parser.add_argument("--level", default=LARGEST_LEVEL)
     parser.add_argument("--json", help="also write every pair's figures to this file")
     parser.add_argument("--soak", type=float, help="minutes of a memory soak instead")
-    parser.add_argument("--keep", action="store_true", help="keep the work folder")
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the work folder, with every pair's frame traces")
     parser.add_argument("--cold-cache", action="store_true",
                         help="start-up cases as a first start: nothing saved, no painted "
                              "sprites kept (by default they are a second start, after an "
@@ -522,6 +532,8 @@ def main():
                 for n in range(args.pairs):
                     r = measure(args, servers, case, work)
                     results[case].append(r)
+                    if args.keep:
+                        keep_traces(work, "%s-%d" % (case, n + 1))
                     print("%s pair %d: %s" % (case, n + 1, ", ".join(
                         "%s %.3f" % kv for kv in sorted(r.items()))), file=sys.stderr)
         finally:

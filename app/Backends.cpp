@@ -26,4 +26,8 @@ void AttachBackend(Backend& backend, Runtime& rt) {
     AttachSdlBackend(backend, rt);
 }
 
+bool SavesInBackground(const Options& options) {
+    return !options.headless;
+}
+
 }  // namespace tessera

@@ -16,4 +16,9 @@ std::unique_ptr<Backend> MakeBackend(const Options& options, const SystemInfo& s
 // Connects a backend to the runtime it serves, once both exist.
 void AttachBackend(Backend& backend, Runtime& rt);
 
+// Whether saves are written in the background: in the desktop window, where syncing a save to
+// a busy disk could hold up a frame; never headless (tests and tools see every save done when
+// the call that saves returns) nor in a browser (one thread).
+bool SavesInBackground(const Options& options);
+
 }  // namespace tessera

@@ -14,4 +14,8 @@ void AttachBackend(Backend& backend, Runtime& rt) {
     AttachSdlBackend(backend, rt);
 }
 
+bool SavesInBackground(const Options&) {
+    return false;
+}
+
 }  // namespace tessera

@@ -81,6 +81,11 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const ch
         rt.random().forceSeed(*options.seed);
     }
     s->game_ = std::make_unique<Game>(rt, config);
+    if (SavesInBackground(options)) {
+        // A first start saves its new progress while the loading screen is made: the window
+        // shows its first frame while the save is synced.
+        s->game_->ini.saveInBackground();
+    }
     InstallServices(*s->game_, *s->backend_);
     InstallGame(*s->game_);
     rt.start();

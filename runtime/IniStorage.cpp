@@ -14,6 +14,7 @@
 
 #include "runtime/Durability.hpp"
 #include "runtime/Journal.hpp"
+#include "runtime/SaveWriter.hpp"
 
 namespace tessera {
 
@@ -179,12 +180,14 @@ IniStorage::IniStorage(Log& log) : log_(log) {}
 
 IniStorage::~IniStorage() {
     close();
+    finishSaves();
 }
 
 ReadResult IniStorage::open(const std::string& path, std::vector<std::string>* problems) {
     if (isOpen()) {
         close();
     }
+    finishSaves();
     data_ = std::make_unique<Data>();
     data_->ini.SetSpaces(false);
     path_ = path;
@@ -267,6 +270,7 @@ void IniStorage::openNew(const std::string& path) {
     if (isOpen()) {
         close();
     }
+    finishSaves();
     // A file that cannot be read must not be replaced, even when it was not opened before.
     std::string ignored;
     std::string why;
@@ -395,12 +399,13 @@ bool IniStorage::close() {
     } else if (dirty_) {
         std::string text;
         data_->ini.Save(text);
-        std::string why;
-        ok = WriteFileAtomically(path_, text, &why);
-        if (!ok) {
-            log_.write("Could not save " + path_ + " (" + why + "); the old file is kept");
+        if (writer_ != nullptr) {
+            finishSaves();
+            writer_->start(path_, std::move(text));
         } else {
-            MakeDurable(path_, log_);
+            std::string why;
+            ok = WriteFileAtomically(path_, text, &why);
+            saved(path_, ok, why);
         }
     }
     data_.reset();
@@ -408,11 +413,35 @@ bool IniStorage::close() {
     return ok;
 }
 
+void IniStorage::saved(const std::string& path, bool ok, const std::string& why) {
+    if (!ok) {
+        log_.write("Could not save " + path + " (" + why + "); the old file is kept");
+    } else {
+        MakeDurable(path, log_);
+    }
+}
+
+void IniStorage::saveInBackground() {
+    if (writer_ == nullptr) {
+        writer_ = std::make_unique<SaveWriter>();
+    }
+}
+
+void IniStorage::finishSaves() {
+    if (writer_ == nullptr) {
+        return;
+    }
+    if (std::optional<SaveWriter::Done> done = writer_->finish()) {
+        saved(done->path, done->ok, done->why);
+    }
+}
+
 bool IniStorage::deleteFile(const std::string& path) {
     if (isOpen() && path == path_) {
         data_.reset();
         dirty_ = false;
     }
+    finishSaves();
     if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
         log_.write("Could not delete " + path + ": " + std::strerror(errno));
         return false;

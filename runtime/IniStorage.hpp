@@ -14,6 +14,7 @@
 namespace tessera {
 
 class Log;
+class SaveWriter;
 
 // INI file storage, one open file at a time: test a section, read a number or a text with a
 // default, write a number or a text, close, delete a file. Closing after writes saves the file
@@ -22,6 +23,10 @@ class Log;
 // A file that exists but cannot be read is never written over in this run: it reads as one
 // without sections, one log line says so, and saves to it are left undone. Deleting it (a data
 // reset) ends that.
+//
+// Saves may be written in the background (see saveInBackground()): each is then written whole
+// on a thread of its own, and every later use of the storage (opening, deleting, the next save)
+// waits for it first, so that the files are read and written in the same order as without.
 class IniStorage {
   public:
     explicit IniStorage(Log& log);
@@ -62,8 +67,16 @@ class IniStorage {
     void writeNumber(const std::string& section, const std::string& key, const IniNumber& value);
     void writeString(const std::string& section, const std::string& key, const std::string& value);
     // Saves if anything was written; false when that save failed or was left undone because
-    // the file could not be read (the old file is kept).
+    // the file could not be read (the old file is kept). A save in the background is true: a
+    // failure is logged when it is finished.
     bool close();
+
+    // From now on, saves are written in the background: closing starts the write and returns.
+    void saveInBackground();
+    // Waits for the save being written in the background, if any: a failure is logged then, as
+    // a save that fails at once is. For readers of saved files that do not go through the
+    // storage.
+    void finishSaves();
 
     // Deletes a file (never a folder); a file that does not exist is not an error.
     bool deleteFile(const std::string& path);
@@ -90,7 +103,10 @@ class IniStorage {
     // Notes a path that exists but cannot be read, and says so once.
     void hold(const std::string& path, const std::string& why);
 
+    void saved(const std::string& path, bool ok, const std::string& why);
+
     Log& log_;
+    std::unique_ptr<SaveWriter> writer_;  // saves in the background; null: at once
     std::unique_ptr<Data> data_;
     std::string path_;
     bool dirty_ = false;

@@ -27,6 +27,7 @@ std::string Trim(const std::string& s) {
 // Copies the damaged file aside (unless the copy already holds the same bytes) and says how
 // that went, for the end of the log line.
 std::string KeepDamagedCopy(const SaveStore& save, const std::string& fileName) {
+    save.ini.finishSaves();  // the file as the storage last saved it
     std::string original;
     if (ReadFile(save.file(fileName), &original) != ReadResult::Read) {
         return "";
@@ -95,6 +96,7 @@ int ReadSavedFlag(const IniStorage& ini, const std::string& section, const std::
 }
 
 void RemoveLeftoverTemporaryFiles(const SaveStore& save) {
+    save.ini.finishSaves();  // a save under way has a temporary file too
     std::vector<std::string> ours;
     for (std::string name : {kProgressFile, kPreferencesFile}) {
         ours.push_back(name);

@@ -196,6 +196,53 @@ TEST_F(IniStorageTest, ReadingSectionsAloneGivesWhatTheStorageReads) {
     }
 }
 
+// Saved in the background or at once, the files end the same: what a save wrote is what the
+// next opening reads, the last of several saves is the file, a save still under way when the
+// storage goes is finished, and a save that fails keeps the old file and says so in the same
+// log line (in the background once it is finished: by the next use of the storage).
+TEST(IniStorageSaves, InTheBackgroundAsAtOnce) {
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "at once");
+        Journal journal;
+        Log log{journal};
+        log.setQuiet(true);
+        TempDir dir;
+        std::string path = dir.file("a.ini");
+        std::string last = dir.file("last.ini");
+        std::string blocked = dir.write("plain", "a file, not a folder") + "/b.ini";
+        {
+            IniStorage ini{log};
+            if (background) {
+                ini.saveInBackground();
+            }
+            for (int k = 1; k <= 5; ++k) {
+                ini.openNew(path);
+                ini.writeReal("s", "k", k);
+                EXPECT_TRUE(ini.close());
+            }
+            ini.open(path);
+            EXPECT_EQ(ini.readReal("s", "k", -1), 5);
+            ini.close();
+
+            ini.openNew(blocked);
+            ini.writeReal("s", "k", 1);
+            EXPECT_EQ(ini.close(), background) << "in the background it is not known yet";
+            ini.finishSaves();
+            const auto& lines = journal.history(Journal::kLog);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].rfind("Could not save " + blocked + " (", 0), 0u) << lines[0];
+            EXPECT_NE(lines[0].find("); the old file is kept"), std::string::npos) << lines[0];
+            EXPECT_EQ(dir.read("plain"), "a file, not a folder");
+
+            ini.openNew(last);
+            ini.writeString("s", "k", "under way");
+            ini.close();
+        }
+        EXPECT_EQ(dir.read("last.ini"), "[s]\nk=under way\n");
+        EXPECT_EQ(journal.history(Journal::kLog).size(), 1u);
+    }
+}
+
 TEST(AtomicFile, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
     TempDir dir;
     dir.write("file.ini", "text");

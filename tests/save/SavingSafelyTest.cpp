@@ -77,6 +77,28 @@ TEST(SavingSafely, StartUpRemovesOnlyTheGamesLeftoverTemporaryFiles) {
     EXPECT_EQ(elsewhere.read("target"), "x");
 }
 
+// The window writes its saves in the background. A first start's progress, and the solves
+// after it, end as saves written at once do, with the same log; cleaning a start-up's
+// leftovers while a save is under way does not take its temporary file for one.
+TEST(SavingSafely, SavesInTheBackgroundEndAsSavesAtOnce) {
+    SaveGame atOnce;
+    atOnce.startUp();
+    atOnce.solve(0, 0);
+    atOnce.solve(0, 1);
+
+    SaveGame s;
+    s.game.ini.saveInBackground();
+    s.startUp();
+    RemoveLeftoverTemporaryFiles(s.game);
+    EXPECT_EQ(s.progressText(), SavedProgressText(kFreshBasic));
+    s.solve(0, 0);
+    s.solve(0, 1);
+    RemoveLeftoverTemporaryFiles(s.game);
+    EXPECT_EQ(s.progressText(), atOnce.progressText());
+    EXPECT_EQ(FilesIn(s.saves.path()), FilesIn(atOnce.saves.path()));
+    EXPECT_EQ(s.journal().history(Journal::kLog), atOnce.journal().history(Journal::kLog));
+}
+
 // The saves of one round of the crash test: version k of each file. The first two levels'
 // states follow the two low bits of k, so every version of the progress file differs from the
 // two before it. More solved levels would break the opening rules (three solved of the first

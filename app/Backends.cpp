@@ -1,5 +1,7 @@
 #include "app/Backends.hpp"
 
+#include <thread>
+
 #include "app/Paths.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
@@ -24,6 +26,21 @@ void AttachBackend(Backend& backend, Runtime& rt) {
         return;
     }
     AttachSdlBackend(backend, rt);
+}
+
+std::optional<std::string> CheckWhileTheWindowSystemStarts(
+    const Options& options, const std::function<std::optional<std::string>()>& check) {
+    if (options.headless) {
+        return check();
+    }
+    std::optional<std::string> why;
+    std::thread checking([&] { why = check(); });
+    bool started = StartSdlVideo();
+    checking.join();
+    if (why && started) {
+        StopSdlVideo();
+    }
+    return why;
 }
 
 bool SavesInBackground(const Options& options) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/Options.hpp"
 #include "runtime/Backend.hpp"
@@ -15,6 +18,13 @@ std::unique_ptr<Backend> MakeBackend(const Options& options, const SystemInfo& s
 
 // Connects a backend to the runtime it serves, once both exist.
 void AttachBackend(Backend& backend, Runtime& rt);
+
+// Runs `check` (reading and checking the content the options name) while the window system
+// starts, where the two can run at once: the window's first frame waits for neither twice.
+// What `check` gives: why the options are refused, or nothing. When they are, the window system
+// is stopped again before any window opens.
+std::optional<std::string> CheckWhileTheWindowSystemStarts(
+    const Options& options, const std::function<std::optional<std::string>()>& check);
 
 // Whether saves are written in the background: in the desktop window, where syncing a save to
 // a busy disk could hold up a frame; never headless (tests and tools see every save done when

@@ -14,6 +14,12 @@ void AttachBackend(Backend& backend, Runtime& rt) {
     AttachSdlBackend(backend, rt);
 }
 
+// One thread: the content is checked before the window.
+std::optional<std::string> CheckWhileTheWindowSystemStarts(
+    const Options&, const std::function<std::optional<std::string>()>& check) {
+    return check();
+}
+
 bool SavesInBackground(const Options&) {
     return false;
 }

@@ -28,14 +28,23 @@ Size DefaultDisplay(OsKind os) {
     }
 }
 
-// What the options ask of the content, checked before a window opens.
-std::optional<std::string> CheckContentOptions(const Options& options, ContentFiles& content) {
+// What the options ask of the content and the script they name, checked before a window
+// opens: why they are refused, or nothing (and the script, when there is one).
+std::optional<std::string> CheckOptions(const Options& options, ContentFiles& content,
+                                        std::optional<Script>* script) {
     std::optional<std::string> why;
     if (!options.dataDir.empty()) {
         why = CheckDataFolder(options.dataDir, content);
     }
     if (!why && options.level) {
         why = CheckStartLevel(*options.level, content);
+    }
+    if (!why && !options.script.empty()) {
+        std::string error;
+        *script = Script::Load(options.script, &error);
+        if (!*script) {
+            why = error;
+        }
     }
     return why;
 }
@@ -56,17 +65,12 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const ch
     config.saveDir = ResolveSaveDir(options.saveDir);
     config.startLevel = options.level;
     config.content = std::make_shared<ContentFiles>(config.dataDir, s->bootLog_);
-    if (std::optional<std::string> why = CheckContentOptions(options, *config.content)) {
+    // Checked while the window system starts.
+    ContentFiles& content = *config.content;
+    if (std::optional<std::string> why = CheckWhileTheWindowSystemStarts(
+            options, [&] { return CheckOptions(options, content, &s->script_); })) {
         *exitCode = RejectCommandLine(*why);
         return nullptr;
-    }
-    if (!options.script.empty()) {
-        std::string error;
-        s->script_ = Script::Load(options.script, &error);
-        if (!s->script_) {
-            *exitCode = RejectCommandLine(error);
-            return nullptr;
-        }
     }
     s->backend_ = MakeBackend(options, system, s->bootLog_);
     if (s->backend_ == nullptr) {

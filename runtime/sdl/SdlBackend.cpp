@@ -11,6 +11,14 @@ std::unique_ptr<Backend> MakeSdlBackend(const SystemInfo& system, Log& log,
     return SdlWindowBackend::Open(system, log, dataDir);
 }
 
+bool StartSdlVideo() {
+    return SdlWindowBackend::StartVideo();
+}
+
+void StopSdlVideo() {
+    SDL_Quit();
+}
+
 std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& dataDir) {
     return std::make_unique<SoftwareRasterizer>(log, FontFolders(dataDir));
 }

@@ -15,6 +15,12 @@ class Runtime;
 std::unique_ptr<Backend> MakeSdlBackend(const SystemInfo& system, Log& log,
                                         const std::string& dataDir = {});
 
+// Starts SDL's video ahead of the window, so that other work can go on meanwhile; the window
+// made later uses it. False when it cannot be started (MakeSdlBackend then says why).
+bool StartSdlVideo();
+// Stops what StartSdlVideo started when no window is made after all.
+void StopSdlVideo();
+
 // SDL's software renderer on a surface: screenshots and sprite sheets with no display at all.
 std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& dataDir = {});
 

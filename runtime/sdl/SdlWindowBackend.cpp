@@ -77,10 +77,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(const SystemInfo& syste
     return backend;
 }
 
-bool SdlWindowBackend::start() {
+bool SdlWindowBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
+bool SdlWindowBackend::start() {
+    if (!StartVideo()) {
         log_->write(std::string("The window cannot be opened: ") + SDL_GetError() +
                     " (run with --headless where there is no display)");
         return false;

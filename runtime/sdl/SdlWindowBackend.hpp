@@ -30,6 +30,8 @@ class SdlWindowBackend : public Backend {
     static std::unique_ptr<SdlWindowBackend> Open(const SystemInfo& system, Log& log,
                                                   const std::string& dataDir);
     ~SdlWindowBackend() override;
+    // Starts SDL's video and events (again: SDL counts the starts) with the window's hints.
+    static bool StartVideo();
 
     // The runtime this window serves: its log, its assets and its views.
     void attach(Runtime& rt);

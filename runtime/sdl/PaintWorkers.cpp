@@ -140,15 +140,32 @@ void PaintWorkers::together(int parts, const std::function<void(int)>& part) {
     shared_ = Shared{};
 }
 
+void PaintWorkers::later(std::function<void()> job) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        later_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
 void PaintWorkers::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || sharedLeft() || mayStart(); });
+        wake_.wait(lock,
+                   [this] { return stopping_ || sharedLeft() || mayStart() || !later_.empty(); });
         if (stopping_) {
             return;
         }
         if (sharedLeft()) {
             runSharedPart(lock);
+            continue;
+        }
+        if (!later_.empty()) {
+            std::function<void()> job = std::move(later_.front());
+            later_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
             continue;
         }
         Key key = queue_.front();

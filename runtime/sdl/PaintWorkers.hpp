@@ -53,6 +53,9 @@ class PaintWorkers {
     // bands side by side. Parts are handed out in order; a worker busy with a frame finishes it
     // first.
     void together(int parts, const std::function<void(int part)>& part);
+    // Runs `job` on the next free worker, before the frames queued: short work that need not
+    // hold up the caller. Jobs not started when the workers stop are dropped.
+    void later(std::function<void()> job);
     // The threads that paint beside the game's (none where the game has one thread).
     int threads() const { return static_cast<int>(threads_.size()); }
 
@@ -91,6 +94,7 @@ class PaintWorkers {
     std::map<Key, Entry> entries_;
     std::deque<Key> queue_;
     std::deque<Key> done_;
+    std::deque<std::function<void()>> later_;
     std::size_t heldBytes_;
     std::size_t held_ = 0;     // bytes of the finished frames not yet taken
     std::size_t running_ = 0;  // bytes of the frames being painted

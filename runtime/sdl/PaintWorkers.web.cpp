@@ -75,6 +75,10 @@ void PaintWorkers::together(int parts, const std::function<void(int)>& part) {
     }
 }
 
+void PaintWorkers::later(std::function<void()> job) {
+    job();
+}
+
 void PaintWorkers::work() {}
 
 }  // namespace tessera

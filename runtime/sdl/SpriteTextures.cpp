@@ -179,10 +179,12 @@ PaintedFrame FramePainting::finish() {
     }
     int w = width_;
     int h = height_;
-    if (cache_ != nullptr && !fromCache_) {
-        cache_->store(keptKey(), *image_);
-    }
     std::shared_ptr<Image> img = std::move(image_);
+    if (cache_ != nullptr && !fromCache_ && later_) {
+        later_([cache = cache_, key = keptKey(), img] { cache->store(key, *img); });
+    } else if (cache_ != nullptr && !fromCache_) {
+        cache_->store(keptKey(), *img);
+    }
     out.width = w;
     out.height = h;
     out.scale = static_cast<double>(w) / info_.width;
@@ -345,6 +347,8 @@ PaintedFrame SpriteTextures::paintNow(const SpriteInfo& info, const Key& key) {
                            plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
     painting.keepIn(disk_.get(), assets_.artVersion());
     if (workers_ != nullptr && workers_->threads() > 0) {
+        // Writing the cache file is no part of the frame that waits for the picture.
+        painting.keepLater([this](std::function<void()> job) { workers_->later(std::move(job)); });
         painting.paintAllTogether([this](int bands, const std::function<void(int)>& band) {
             workers_->together(bands, band);
         });

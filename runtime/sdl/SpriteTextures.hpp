@@ -66,6 +66,10 @@ class FramePainting {
     // The picture is taken from the disk cache when it is there (nothing is painted then), and
     // kept in it once painted; nothing is kept without an art version.
     void keepIn(SpriteDiskCache* cache, std::string artVersion);
+    // From now on the painted picture is kept in the cache by a job handed to `later`, which
+    // runs it on another thread, instead of at once by finish().
+    using Later = std::function<void(std::function<void()> job)>;
+    void keepLater(Later later) { later_ = std::move(later); }
 
     // Paints bands for about `seconds`: one band at least, and every row left, in one request,
     // when `seconds` is infinite. Bands are as many rows as the time left allows at the pace of
@@ -113,6 +117,7 @@ class FramePainting {
     bool resized_ = false;  // a painter changed the picture's size: it paints nothing
     SpriteDiskCache* cache_ = nullptr;
     std::string artVersion_;
+    Later later_;
     bool fromCache_ = false;
 };
 

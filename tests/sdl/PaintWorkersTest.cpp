@@ -4,7 +4,9 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "runtime/sdl/PaintWorkers.hpp"
@@ -218,6 +220,37 @@ TEST(PaintWorkersTest, OnlyAFrameNotStartedIsWithdrawn) {
     ASSERT_TRUE(running.has_value());
     EXPECT_EQ(running->width, 1);
     EXPECT_EQ(workers.outstanding(), 0u);
+}
+
+// A job for later runs on the next free worker, before the frames queued, and not on the
+// caller's thread.
+TEST(PaintWorkersTest, AJobForLaterRunsOnTheNextFreeWorkerFirst) {
+    PaintWorkers workers(1);
+    std::atomic<int> painted{0};
+    std::promise<void> gate;
+    HoldTheWorkerOnFrameOne(workers, gate, painted);
+    std::vector<std::string> order;
+    std::mutex orderLock;
+    auto note = [&](const std::string& what) {
+        std::lock_guard<std::mutex> lock(orderLock);
+        order.push_back(what);
+    };
+    workers.request(KeyOf(2), [&](double) {
+        note("frame");
+        return Frame(2);
+    });
+    std::promise<std::thread::id> ranOn;
+    workers.later([&] {
+        note("later");
+        ranOn.set_value(std::this_thread::get_id());
+    });
+    gate.set_value();
+    std::future<std::thread::id> job = ranOn.get_future();
+    ASSERT_EQ(job.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_NE(job.get(), std::this_thread::get_id());
+    ASSERT_TRUE(workers.claim(KeyOf(2)).has_value());
+    std::lock_guard<std::mutex> lock(orderLock);
+    EXPECT_EQ(order, (std::vector<std::string>{"later", "frame"}));
 }
 
 // Workers that stop with frames still queued leave them unpainted.

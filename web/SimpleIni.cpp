@@ -1,6 +1,6 @@
-// Debian's SimpleIni keeps its template's members behind SI_IMPLEMENTATION and builds them into
-// its own library, which is native code; the web build's library instantiates the one class
-// the INI storage uses.
+// SimpleIni keeps its template's members behind SI_IMPLEMENTATION. Debian builds them into its
+// own library (which links ICU); the game's library instantiates the one class the INI storage
+// uses, natively and in the web build.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>

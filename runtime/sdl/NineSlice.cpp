@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace tessera {
@@ -29,15 +30,46 @@ std::vector<double> AxisMap(int srcSize, int srcCorner, int dstSize, int dstCorn
     return map;
 }
 
-void Sample(const Image& src, double sx, double sy, std::uint8_t* out) {
-    int x0 = static_cast<int>(sx);
-    int y0 = static_cast<int>(sy);
-    int x1 = std::min(x0 + 1, src.width - 1);
-    int y1 = std::min(y0 + 1, src.height - 1);
-    double fx = sx - x0;
-    double fy = sy - y0;
-    const std::uint8_t* p[4] = {src.pixel(x0, y0), src.pixel(x1, y0), src.pixel(x0, y1),
-                                src.pixel(x1, y1)};
+// Where one output pixel samples along an axis: the two picture pixels and the weight of the
+// second.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    double weight = 0;
+};
+
+std::vector<Tap> Taps(const std::vector<double>& map, int srcSize) {
+    std::vector<Tap> taps(map.size());
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        int first = static_cast<int>(map[i]);
+        taps[i] = Tap{first, std::min(first + 1, srcSize - 1), map[i] - first};
+    }
+    return taps;
+}
+
+// std::lround of a value in 0 ... 255, without the call: halves round up.
+std::uint8_t RoundByte(double v) {
+    int whole = static_cast<int>(v);
+    return static_cast<std::uint8_t>(whole + (v - whole >= 0.5 ? 1 : 0));
+}
+
+// Bilinear, weighted by alpha: colours of clear pixels take no part. Where the four pixels are
+// the same (most of a picture of flat colours), that pixel is the result: the weights add up to
+// one within far less than the half that rounding would need to come out otherwise.
+void Sample(const Image& src, const Tap& tx, const Tap& ty, std::uint8_t* out) {
+    double fx = tx.weight;
+    double fy = ty.weight;
+    const std::uint8_t* p[4] = {src.pixel(tx.first, ty.first), src.pixel(tx.second, ty.first),
+                                src.pixel(tx.first, ty.second), src.pixel(tx.second, ty.second)};
+    if (std::memcmp(p[0], p[1], 4) == 0 && std::memcmp(p[0], p[2], 4) == 0 &&
+        std::memcmp(p[0], p[3], 4) == 0) {
+        if (p[0][3] > 0) {
+            std::memcpy(out, p[0], 4);
+        } else {
+            std::memset(out, 0, 4);
+        }
+        return;
+    }
     const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     double a = 0;
     double c[3] = {0, 0, 0};
@@ -49,10 +81,9 @@ void Sample(const Image& src, double sx, double sy, std::uint8_t* out) {
         }
     }
     for (int k = 0; k < 3; ++k) {
-        out[k] =
-            a > 0 ? static_cast<std::uint8_t>(std::lround(std::clamp(c[k] / a, 0.0, 255.0))) : 0;
+        out[k] = a > 0 ? RoundByte(std::clamp(c[k] / a, 0.0, 255.0)) : 0;
     }
-    out[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 255.0)));
+    out[3] = RoundByte(std::clamp(a, 0.0, 255.0));
 }
 
 }  // namespace
@@ -64,12 +95,13 @@ Image ComposeNineSlice(const Image& src, int srcCorner, int width, int height, i
     }
     srcCorner = std::clamp(srcCorner, 0, std::min(src.width, src.height) / 2);
     dstCorner = std::clamp(dstCorner, 0, std::min(out.width, out.height) / 2);
-    std::vector<double> xs = AxisMap(src.width, srcCorner, out.width, dstCorner);
-    std::vector<double> ys = AxisMap(src.height, srcCorner, out.height, dstCorner);
+    std::vector<Tap> xs = Taps(AxisMap(src.width, srcCorner, out.width, dstCorner), src.width);
+    std::vector<Tap> ys = Taps(AxisMap(src.height, srcCorner, out.height, dstCorner), src.height);
     for (int y = 0; y < out.height; ++y) {
+        const Tap& ty = ys[static_cast<std::size_t>(y)];
+        std::uint8_t* row = out.pixel(0, y);
         for (int x = 0; x < out.width; ++x) {
-            Sample(src, xs[static_cast<std::size_t>(x)], ys[static_cast<std::size_t>(y)],
-                   out.pixel(x, y));
+            Sample(src, xs[static_cast<std::size_t>(x)], ty, row + 4 * x);
         }
     }
     return out;

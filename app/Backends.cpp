@@ -5,7 +5,10 @@
 #include "app/Paths.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/headless/HeadlessBackend.hpp"
+#include "runtime/sdl/Letterbox.hpp"
+#include "runtime/sdl/PictureAhead.hpp"
 #include "runtime/sdl/SdlBackend.hpp"
+#include "startup/LoadingAhead.hpp"
 
 namespace tessera {
 
@@ -41,6 +44,27 @@ std::optional<std::string> CheckWhileTheWindowSystemStarts(
         StopSdlVideo();
     }
     return why;
+}
+
+std::shared_ptr<PictureAhead> PaintLoadingLogoAhead(const Options& options,
+                                                    const SystemInfo& system) {
+    if (options.headless) {
+        return nullptr;
+    }
+    LoadingLogoAhead ahead = LoadingLogoFor(system);
+    if (!ahead.logo.paint || ahead.logo.width <= 0 || ahead.logo.height <= 0 ||
+        ahead.window.width <= 0 || ahead.port.width <= 0 || ahead.port.height <= 0) {
+        return nullptr;
+    }
+    // As the window draws it in its first frame: at the scale that fits the port space into
+    // the window (a window that the monitor makes smaller draws it otherwise, and paints it
+    // itself); vector sprites smooth only once the game asks for it.
+    double scale = Letterbox::Fit(ahead.port, ahead.window).scale;
+    return std::make_shared<PictureAhead>(ahead.logo, 0, scale, !ahead.logo.vector);
+}
+
+void OfferToBackend(Backend& backend, std::shared_ptr<PictureAhead> picture) {
+    OfferSdlPicture(backend, std::move(picture));
 }
 
 bool SavesInBackground(const Options& options) {

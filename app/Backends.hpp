@@ -11,6 +11,7 @@
 namespace tessera {
 
 class Log;
+class PictureAhead;
 
 // The window, or the headless backend (with a rasterizer for screenshots) for --headless.
 // Null when the window cannot be opened; the log says why.
@@ -25,6 +26,13 @@ void AttachBackend(Backend& backend, Runtime& rt);
 // is stopped again before any window opens.
 std::optional<std::string> CheckWhileTheWindowSystemStarts(
     const Options& options, const std::function<std::optional<std::string>()>& check);
+
+// The loading screen's logo, painted on threads of its own from now on, for a window that
+// will show it in its first frame (null headless and in a browser). The window takes it when
+// it is offered (OfferToBackend), if the window draws it at the scale foreseen.
+std::shared_ptr<PictureAhead> PaintLoadingLogoAhead(const Options& options,
+                                                    const SystemInfo& system);
+void OfferToBackend(Backend& backend, std::shared_ptr<PictureAhead> picture);
 
 // Whether saves are written in the background: in the desktop window, where syncing a save to
 // a busy disk could hold up a frame; never headless (tests and tools see every save done when

@@ -20,6 +20,13 @@ std::optional<std::string> CheckWhileTheWindowSystemStarts(
     return check();
 }
 
+// One thread: nothing is painted ahead.
+std::shared_ptr<PictureAhead> PaintLoadingLogoAhead(const Options&, const SystemInfo&) {
+    return nullptr;
+}
+
+void OfferToBackend(Backend&, std::shared_ptr<PictureAhead>) {}
+
 bool SavesInBackground(const Options&) {
     return false;
 }

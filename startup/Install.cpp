@@ -14,7 +14,8 @@ namespace {
 
 ScreenDef Screen(Game& game, const char* name, Color background, void (*create)(Game&)) {
     Game* g = &game;
-    return ScreenDef{name, 480, 60, background, [g, create](Runtime&) { create(*g); }};
+    return ScreenDef{name, kScreenDesignWidth, 60, background,
+                     [g, create](Runtime&) { create(*g); }};
 }
 
 void CreateLoadingController(Game& game) {

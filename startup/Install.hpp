@@ -10,6 +10,9 @@ namespace tessera {
 
 class Game;
 
+// Every screen is this many view pixels wide.
+inline constexpr int kScreenDesignWidth = 480;
+
 // Registers the game's screens and every subsystem's entity types with the runtime.
 void InstallGame(Game& game);
 

@@ -23,15 +23,9 @@ bool IsOneOf(OsKind os, std::initializer_list<OsKind> kinds) {
 
 // The settings that depend on the platform or the art; every other one keeps its default.
 void SetDisplayValues(Game& game) {
-    Globals& g = game.g;
-    const SystemInfo& system = game.rt.system();
-    if (system.os == OsKind::Desktop) {
-        g.DisplayWidth = 480;
-        g.DisplayHeight = 854;
-    } else {
-        g.DisplayWidth = system.display.width;
-        g.DisplayHeight = system.display.height;
-    }
+    Size display = DisplayValues(game.rt.system());
+    game.g.DisplayWidth = display.width;
+    game.g.DisplayHeight = display.height;
 }
 
 void SetBoardSettings(Game& game) {
@@ -77,6 +71,10 @@ void ResetSharedState(Globals& g) {
 }
 
 }  // namespace
+
+Size DisplayValues(const SystemInfo& system) {
+    return system.os == OsKind::Desktop ? Size{480, 854} : system.display;
+}
 
 void InitGlobals(Game& game) {
     Globals& g = game.g;

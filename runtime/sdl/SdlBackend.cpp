@@ -23,6 +23,12 @@ std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& 
     return std::make_unique<SoftwareRasterizer>(log, FontFolders(dataDir));
 }
 
+void OfferSdlPicture(Backend& backend, std::shared_ptr<PictureAhead> picture) {
+    if (auto* window = dynamic_cast<SdlWindowBackend*>(&backend)) {
+        window->offer(std::move(picture));
+    }
+}
+
 void AttachSdlBackend(Backend& backend, Runtime& rt) {
     if (auto* window = dynamic_cast<SdlWindowBackend*>(&backend)) {
         window->attach(rt);

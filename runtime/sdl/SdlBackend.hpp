@@ -8,6 +8,7 @@
 namespace tessera {
 
 class Log;
+class PictureAhead;
 class Runtime;
 
 // The desktop window. Returns null (and says why in the log) when no window can be opened.
@@ -20,6 +21,10 @@ std::unique_ptr<Backend> MakeSdlBackend(const SystemInfo& system, Log& log,
 bool StartSdlVideo();
 // Stops what StartSdlVideo started when no window is made after all.
 void StopSdlVideo();
+
+// Hands a window made by MakeSdlBackend a frame painted ahead for its first frames; does
+// nothing for other backends.
+void OfferSdlPicture(Backend& backend, std::shared_ptr<PictureAhead> picture);
 
 // SDL's software renderer on a surface: screenshots and sprite sheets with no display at all.
 std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& dataDir = {});

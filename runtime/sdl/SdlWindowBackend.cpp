@@ -7,6 +7,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/Letterbox.hpp"
+#include "runtime/sdl/PictureAhead.hpp"
 #include "runtime/sdl/SdlCanvas.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "runtime/sdl/SoundOpening.hpp"
@@ -144,6 +145,14 @@ SdlWindowBackend::~SdlWindowBackend() {
     }
 }
 
+void SdlWindowBackend::offer(std::shared_ptr<PictureAhead> picture) {
+    if (canvas_ != nullptr) {
+        canvas_->sprites().offer(std::move(picture));
+    } else if (picture != nullptr) {
+        offered_.push_back(std::move(picture));
+    }
+}
+
 void SdlWindowBackend::attach(Runtime& rt) {
     rt_ = &rt;
     log_ = &rt.log();
@@ -163,6 +172,10 @@ void SdlWindowBackend::attach(Runtime& rt) {
             canvas_->sprites().drawOncePainted();
         }
     }
+    for (std::shared_ptr<PictureAhead>& picture : offered_) {
+        canvas_->sprites().offer(std::move(picture));
+    }
+    offered_.clear();
     // Painted sprites are kept between runs, so that a second start paints nothing.
     if (std::string folder = SpriteCacheFolder(); !folder.empty()) {
         canvas_->sprites().keepOnDisk(std::make_unique<SpriteDiskCache>(folder));

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/Backend.hpp"
 #include "runtime/sdl/DirtyRegion.hpp"
@@ -15,6 +16,7 @@
 
 namespace tessera {
 
+class PictureAhead;
 class SdlCanvas;
 class Log;
 class SoundOpening;
@@ -33,6 +35,8 @@ class SdlWindowBackend : public Backend {
     // Starts SDL's video and events (again: SDL counts the starts) with the window's hints.
     static bool StartVideo();
 
+    // A frame painted ahead for the window's first frames (see PictureAhead).
+    void offer(std::shared_ptr<PictureAhead> picture);
     // The runtime this window serves: its log, its assets and its views.
     void attach(Runtime& rt);
     void detach() override;
@@ -77,6 +81,7 @@ class SdlWindowBackend : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::vector<std::shared_ptr<PictureAhead>> offered_;  // until there is a canvas
     std::unique_ptr<SoundOpening> soundOpening_;
     std::unique_ptr<SoundPlayer> sound_;
     bool soundTried_ = false;

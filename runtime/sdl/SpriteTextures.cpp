@@ -8,6 +8,7 @@
 
 #include "runtime/Image.hpp"
 #include "runtime/sdl/PaintWorkers.hpp"
+#include "runtime/sdl/PictureAhead.hpp"
 #include "runtime/sdl/SpriteDiskCache.hpp"
 
 namespace tessera {
@@ -171,6 +172,22 @@ void FramePainting::paintAllTogether(const Together& together) {
     }
 }
 
+std::shared_ptr<Image> FramePainting::takePicture() {
+    paintFor(std::numeric_limits<double>::infinity());
+    return resized_ ? nullptr : std::move(image_);
+}
+
+bool FramePainting::takePainted(std::shared_ptr<Image> picture) {
+    if (image_ != nullptr || picture == nullptr || picture->width != width_ ||
+        picture->height != height_ ||
+        picture->rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
+        return false;
+    }
+    image_ = std::move(picture);
+    nextRow_ = height_;
+    return true;
+}
+
 PaintedFrame FramePainting::finish() {
     paintFor(std::numeric_limits<double>::infinity());
     PaintedFrame out;
@@ -275,6 +292,7 @@ void SpriteTextures::noteScale(int scaleKey) {
 }
 
 void SpriteTextures::endFrame() {
+    std::erase_if(offered_, [](const auto& ahead) { return ahead->finished(); });
     while (recentScales_.size() > kScalesKept) {
         int dropped = recentScales_.back();
         if (std::find(usedThisFrame_.begin(), usedThisFrame_.end(), dropped) !=
@@ -346,6 +364,14 @@ PaintedFrame SpriteTextures::paintNow(const SpriteInfo& info, const Key& key) {
     FramePainting painting(info, key.frame, KeyScale(key.scaleKey), key.antialias, formats_,
                            plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
     painting.keepIn(disk_.get(), assets_.artVersion());
+    for (auto it = offered_.begin(); it != offered_.end(); ++it) {
+        if ((*it)->paints(info.name, key.frame, key.scaleKey, key.antialias)) {
+            std::shared_ptr<PictureAhead> ahead = std::move(*it);
+            offered_.erase(it);
+            painting.takePainted(ahead->take());
+            break;
+        }
+    }
     if (workers_ != nullptr && workers_->threads() > 0) {
         // Writing the cache file is no part of the frame that waits for the picture.
         painting.keepLater([this](std::function<void()> job) { workers_->later(std::move(job)); });
@@ -359,6 +385,12 @@ PaintedFrame SpriteTextures::paintNow(const SpriteInfo& info, const Key& key) {
 void SpriteTextures::paintInBackground(int threads) {
     if (workers_ == nullptr) {
         workers_ = std::make_unique<PaintWorkers>(threads);
+    }
+}
+
+void SpriteTextures::offer(std::shared_ptr<PictureAhead> picture) {
+    if (picture != nullptr) {
+        offered_.push_back(std::move(picture));
     }
 }
 

@@ -22,6 +22,7 @@
 namespace tessera {
 
 class PaintWorkers;
+class PictureAhead;
 class SpriteDiskCache;
 
 // A sprite frame painted at a scale, not yet a texture. Painting needs no renderer, so it may
@@ -88,6 +89,13 @@ class FramePainting {
     // The painted frame, as PaintedFrame::Paint gives it; every row left is painted first. The
     // last call.
     PaintedFrame finish();
+    // The whole picture alone (every row left is painted first), for a painting finished
+    // elsewhere; null when the painter changed its size. The last call.
+    std::shared_ptr<Image> takePicture();
+    // Takes a picture of this frame painted elsewhere (see PictureAhead) instead of painting
+    // it; it is kept on disk as a painted one is. False (and nothing taken) unless nothing is
+    // painted yet and the picture has this frame's size.
+    bool takePainted(std::shared_ptr<Image> picture);
 
     // Rows a band has: the first band, and every band when no time is left, the fewest.
     static constexpr int kFewestBandRows = 8;
@@ -173,6 +181,10 @@ class SpriteTextures {
     void drawOncePainted() { drawOncePainted_ = true; }
     // From now on, painted frames are kept on disk, and taken from there on later runs.
     void keepOnDisk(std::unique_ptr<SpriteDiskCache> cache);
+    // A frame being painted ahead of the window: taken (waited for if need be) instead of
+    // painting the frame when it is first wanted at its scale. Dropped once it is finished and
+    // a frame has been drawn without wanting it.
+    void offer(std::shared_ptr<PictureAhead> picture);
     // What the disk cache has to log (once each), for the thread that owns the log.
     std::vector<std::string> takeCacheNotes();
     // Asks for a frame ahead of its first use: painted by a worker when there are workers, at
@@ -234,6 +246,7 @@ class SpriteTextures {
     std::deque<int> recentScales_;                            // most recent first
     std::deque<int> usedThisFrame_;
     std::unique_ptr<SpriteDiskCache> disk_;  // used by the workers: outlives them
+    std::vector<std::shared_ptr<PictureAhead>> offered_;
     std::size_t budget_ = SIZE_MAX;
     std::unique_ptr<PaintWorkers> workers_;  // last: its threads stop first
 };

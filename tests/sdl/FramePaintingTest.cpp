@@ -157,6 +157,33 @@ TEST(FramePaintingTest, BandsPaintedTogetherGiveThePictureWhole) {
     }
 }
 
+// A picture of the frame painted elsewhere is taken instead of painting, when nothing is
+// painted yet and it has the frame's size; a painting can also give its picture alone.
+TEST(FramePaintingTest, APicturePaintedElsewhereIsTakenWhenItFits) {
+    BandSprite elsewhere;
+    std::shared_ptr<Image> picture =
+        FramePainting(elsewhere.info, 0, 2.0, true, kFormats, std::nullopt).takePicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->height, 200);
+
+    BandSprite sprite;
+    FramePainting wrongSize(sprite.info, 0, 1.0, true, kFormats, std::nullopt);
+    EXPECT_FALSE(wrongSize.takePainted(picture));
+    FramePainting started(sprite.info, 0, 2.0, true, kFormats, std::nullopt);
+    started.paintFor(0);
+    EXPECT_FALSE(started.takePainted(picture)) << "part of it is painted already";
+    sprite.asked.clear();
+
+    FramePainting painting(sprite.info, 0, 2.0, true, kFormats, std::nullopt);
+    ASSERT_TRUE(painting.takePainted(picture));
+    EXPECT_TRUE(painting.done());
+    PaintedFrame frame = painting.finish();
+    EXPECT_TRUE(sprite.asked.empty()) << "nothing painted again";
+    BandSprite whole;
+    EXPECT_TRUE(frame.pixels.unpacked() ==
+                PaintedFrame::Paint(whole.info, 0, 2.0, true, kFormats).pixels.unpacked());
+}
+
 // A painter that changes the picture's size paints nothing, however it is painted.
 TEST(FramePaintingTest, APainterThatResizesPaintsNothing) {
     SpriteInfo info;

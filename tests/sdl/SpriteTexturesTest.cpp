@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
+#include "runtime/sdl/PictureAhead.hpp"
 #include "runtime/sdl/SpriteTextures.hpp"
 
 namespace tessera {
@@ -17,7 +20,7 @@ struct Textures {
     AssetRegistry assets;
     TextureIds ids;
     SpriteId sprite = kNoSprite;
-    int painted = 0;  // pictures painted to their last row
+    std::atomic<int> painted{0};  // pictures painted to their last row
     std::unique_ptr<SpriteTextures> textures;
 
     Textures() {
@@ -74,6 +77,33 @@ TEST(SpriteTexturesTest, AFrameNobodyAskedForIsDrawnOncePainted) {
         EXPECT_TRUE(t.textures->get(t.sprite, 0, 1.0, true).drawable());
         EXPECT_EQ(t.painted, 1);
     }
+}
+
+// A frame painted ahead is what the textures take when they first want that frame at that
+// scale: it is not painted again. One for another scale is left alone (the frame is painted
+// as usual) and let go once it is finished.
+TEST(SpriteTexturesTest, AFramePaintedAheadIsTakenWhenItIsTheOneWanted) {
+    Textures t;
+    ASSERT_NE(t.textures, nullptr) << SDL_GetError();
+    t.textures->paintInBackground(2);
+    const SpriteInfo& info = *t.assets.sprite(t.sprite);
+    auto ahead = std::make_shared<PictureAhead>(info, 0, 1.0, true);
+    auto otherScale = std::make_shared<PictureAhead>(info, 0, 1.5, true);
+    t.textures->offer(ahead);
+    t.textures->offer(otherScale);
+    EXPECT_TRUE(t.textures->get(t.sprite, 0, 1.0, true).drawable());
+    EXPECT_FALSE(ahead->paints(info.name, 0, SpriteTextures::ScaleKey(1.0), true)) << "taken";
+
+    std::weak_ptr<PictureAhead> left = otherScale;
+    while (!otherScale->finished()) {
+        std::this_thread::yield();
+    }
+    otherScale.reset();
+    EXPECT_EQ(t.painted, 2) << "painted once ahead at each scale, and not again";
+    t.textures->endFrame();
+    EXPECT_TRUE(left.expired()) << "let go once finished";
+    EXPECT_TRUE(t.textures->get(t.sprite, 0, 2.0, true).drawable());
+    EXPECT_EQ(t.painted, 3) << "another scale is painted as usual";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/RoomDimensions.hpp"
 #include "runtime/Journal.hpp"
+#include "startup/LoadingAhead.hpp"
 #include "startup/Settings.hpp"
 #include "tests/support/TestGame.hpp"
 
@@ -11,6 +12,37 @@ namespace tessera {
 namespace {
 
 using testing::TestGame;
+
+// What is foreseen of the loading screen before the game starts (to paint its logo while
+// the window opens) is what the game's loading screen then asks for: the window's size, the
+// port space, and the logo it shows.
+TEST(LoadingScreen, IsForeseenAsTheGameMakesIt) {
+    for (SystemInfo system :
+         {SystemInfo{OsKind::Desktop, {480, 854}}, SystemInfo{OsKind::Desktop, {1920, 1080}},
+          SystemInfo{OsKind::Android, {1080, 1920}}, SystemInfo{OsKind::Ios, {750, 1334}},
+          SystemInfo{OsKind::Tizen, {1280, 720}}}) {
+        SCOPED_TRACE(std::string(OsKindName(system.os)) + " " +
+                     std::to_string(system.display.width));
+        LoadingLogoAhead ahead = LoadingLogoFor(system);
+        TestGame t(system);
+        t.start();
+        t.frames(1);
+        ASSERT_EQ(t.rt().screenName(), "loading");
+        EXPECT_EQ(ahead.window, t.rt().windowSize());
+        EXPECT_EQ(ahead.port, t.rt().portSpaceSize());
+        const SpriteInfo* logo = t.rt().assets().sprite(t.game.art.loadingLogo);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(ahead.logo.name, logo->name);
+        EXPECT_EQ(ahead.logo.width, logo->width);
+        EXPECT_EQ(ahead.logo.vector, logo->vector);
+        bool drawn = false;
+        for (const DrawCommand& c : t.rt().drawList().commands) {
+            drawn = drawn ||
+                    (c.kind == DrawCommand::Kind::Sprite && c.sprite == t.game.art.loadingLogo);
+        }
+        EXPECT_TRUE(drawn) << "the first frame shows the logo";
+    }
+}
 
 TEST(Settings, DependOnThePlatformKind) {
     struct Case {

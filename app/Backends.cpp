@@ -60,7 +60,8 @@ std::shared_ptr<PictureAhead> PaintLoadingLogoAhead(const Options& options,
     // the window (a window that the monitor makes smaller draws it otherwise, and paints it
     // itself); vector sprites smooth only once the game asks for it.
     double scale = Letterbox::Fit(ahead.port, ahead.window).scale;
-    return std::make_shared<PictureAhead>(ahead.logo, 0, scale, !ahead.logo.vector);
+    return std::make_shared<PictureAhead>(ahead.logo, 0, scale, !ahead.logo.vector,
+                                          ahead.artVersion);
 }
 
 void OfferToBackend(Backend& backend, std::shared_ptr<PictureAhead> picture) {

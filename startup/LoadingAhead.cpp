@@ -16,6 +16,7 @@ LoadingLogoAhead LoadingLogoFor(const SystemInfo& system) {
     if (const SpriteInfo* logo = assets.sprite(art.loadingLogo)) {
         ahead.logo = *logo;
     }
+    ahead.artVersion = assets.artVersion();
     Size display = DisplayValues(system);
     RoomDimensions room =
         RoomDimensionsFor(system.os, display.width, display.height, kScreenDesignWidth);

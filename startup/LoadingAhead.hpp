@@ -10,7 +10,8 @@ namespace tessera {
 // loading screen asks for. For painting the logo while the window opens.
 struct LoadingLogoAhead {
     SpriteInfo logo;
-    Size window;  // 0 x 0 when the display is not usable
+    std::string artVersion;  // of the game's pictures
+    Size window;             // 0 x 0 when the display is not usable
     Size port;
 };
 LoadingLogoAhead LoadingLogoFor(const SystemInfo& system);

@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "runtime/sdl/PaintWorkers.hpp"
+#include "runtime/sdl/SpriteDiskCache.hpp"
 #include "runtime/sdl/SpriteTextures.hpp"
+#include "runtime/sdl/WindowPlatform.hpp"
 
 namespace tessera {
 
-PictureAhead::PictureAhead(SpriteInfo info, int frame, double scale, bool antialias)
+PictureAhead::PictureAhead(SpriteInfo info, int frame, double scale, bool antialias,
+                           std::string artVersion)
     : info_(std::move(info)),
       frame_(frame),
       scaleKey_(SpriteTextures::ScaleKey(scale)),
-      antialias_(antialias) {
+      antialias_(antialias),
+      artVersion_(std::move(artVersion)) {
     thread_ = std::thread([this] { paint(PaintWorkers::DefaultThreads()); });
 }
 
@@ -41,6 +45,17 @@ std::shared_ptr<Image> PictureAhead::take() {
 void PictureAhead::paint(int threads) {
     FramePainting painting(info_, frame_, SpriteTextures::KeyScale(scaleKey_), antialias_,
                            TextureFormats{}, std::nullopt);
+    if (std::string folder = SpriteCacheFolder(); !folder.empty() && !artVersion_.empty()) {
+        SpriteDiskCache cache(folder);
+        painting.keepIn(&cache, artVersion_);
+        if (painting.takeKept()) {
+            kept_ = true;
+            picture_ = painting.takePicture();
+            finished_ = true;
+            return;
+        }
+        painting.keepIn(nullptr, {});
+    }
     painting.paintAllTogether([threads](int bands, const std::function<void(int)>& band) {
         std::atomic<int> next{0};
         auto work = [&] {

@@ -16,9 +16,10 @@ namespace tessera {
 // anti-aliasing. A guess that proves wrong costs only the threads' time.
 class PictureAhead {
   public:
-    // Starts painting at once, the bands of the picture shared among as many threads as the
-    // window's paint workers have.
-    PictureAhead(SpriteInfo info, int frame, double scale, bool antialias);
+    // Starts at once: the picture is read from the window's disk cache of painted sprites when
+    // it is kept there under `artVersion` (as SpriteTextures would), else painted, its bands
+    // shared among as many threads as the window's paint workers have.
+    PictureAhead(SpriteInfo info, int frame, double scale, bool antialias, std::string artVersion);
     ~PictureAhead();  // waits for the painting
     PictureAhead(const PictureAhead&) = delete;
     PictureAhead& operator=(const PictureAhead&) = delete;
@@ -29,6 +30,8 @@ class PictureAhead {
     // The picture (waiting for it if it is not finished); null once taken, or when the painter
     // changed its size.
     std::shared_ptr<Image> take();
+    // Whether the picture was read from the disk cache rather than painted (once finished).
+    bool kept() const { return kept_; }
 
   private:
     void paint(int threads);
@@ -37,7 +40,9 @@ class PictureAhead {
     int frame_;
     int scaleKey_;
     bool antialias_;
+    std::string artVersion_;
     std::shared_ptr<Image> picture_;
+    bool kept_ = false;
     std::thread thread_;
     std::atomic<bool> finished_{false};
     bool taken_ = false;

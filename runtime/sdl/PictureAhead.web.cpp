@@ -7,11 +7,13 @@
 
 namespace tessera {
 
-PictureAhead::PictureAhead(SpriteInfo info, int frame, double scale, bool antialias)
+PictureAhead::PictureAhead(SpriteInfo info, int frame, double scale, bool antialias,
+                           std::string artVersion)
     : info_(std::move(info)),
       frame_(frame),
       scaleKey_(SpriteTextures::ScaleKey(scale)),
-      antialias_(antialias) {}
+      antialias_(antialias),
+      artVersion_(std::move(artVersion)) {}
 
 PictureAhead::~PictureAhead() = default;
 

@@ -74,6 +74,9 @@ SpriteDiskCache::Key FramePainting::keptKey() const {
 
 // The whole picture from the disk cache, when it is there: the painting is done.
 bool FramePainting::takeKept() {
+    if (image_ != nullptr) {
+        return false;
+    }
     std::optional<Image> kept =
         cache_ != nullptr ? cache_->load(keptKey(), width_, height_) : std::nullopt;
     if (!kept) {
@@ -177,7 +180,7 @@ std::shared_ptr<Image> FramePainting::takePicture() {
     return resized_ ? nullptr : std::move(image_);
 }
 
-bool FramePainting::takePainted(std::shared_ptr<Image> picture) {
+bool FramePainting::takePainted(std::shared_ptr<Image> picture, bool kept) {
     if (image_ != nullptr || picture == nullptr || picture->width != width_ ||
         picture->height != height_ ||
         picture->rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
@@ -185,6 +188,7 @@ bool FramePainting::takePainted(std::shared_ptr<Image> picture) {
     }
     image_ = std::move(picture);
     nextRow_ = height_;
+    fromCache_ = kept;
     return true;
 }
 
@@ -357,6 +361,24 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
     return tex;
 }
 
+// A picture painted ahead for this frame is taken: at once when it was read from the disk
+// cache; else after the cache is tried here (so that a damaged file is noted as it would be),
+// waiting for its painting if need be.
+void SpriteTextures::takeAhead(const SpriteInfo& info, const Key& key, FramePainting& painting) {
+    auto it = std::find_if(offered_.begin(), offered_.end(), [&](const auto& ahead) {
+        return ahead->paints(info.name, key.frame, key.scaleKey, key.antialias);
+    });
+    if (it == offered_.end()) {
+        return;
+    }
+    PictureAhead& ahead = **it;
+    if ((ahead.finished() && ahead.kept()) || !painting.takeKept()) {
+        std::shared_ptr<Image> picture = ahead.take();
+        painting.takePainted(std::move(picture), ahead.kept());
+        offered_.erase(it);
+    }
+}
+
 // A frame needed at once that no worker has started: painted here, and with workers in bands
 // side by side with them, so that a large picture holds up the frame a fraction as long.
 PaintedFrame SpriteTextures::paintNow(const SpriteInfo& info, const Key& key) {
@@ -364,14 +386,7 @@ PaintedFrame SpriteTextures::paintNow(const SpriteInfo& info, const Key& key) {
     FramePainting painting(info, key.frame, KeyScale(key.scaleKey), key.antialias, formats_,
                            plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
     painting.keepIn(disk_.get(), assets_.artVersion());
-    for (auto it = offered_.begin(); it != offered_.end(); ++it) {
-        if ((*it)->paints(info.name, key.frame, key.scaleKey, key.antialias)) {
-            std::shared_ptr<PictureAhead> ahead = std::move(*it);
-            offered_.erase(it);
-            painting.takePainted(ahead->take());
-            break;
-        }
-    }
+    takeAhead(info, key, painting);
     if (workers_ != nullptr && workers_->threads() > 0) {
         // Writing the cache file is no part of the frame that waits for the picture.
         painting.keepLater([this](std::function<void()> job) { workers_->later(std::move(job)); });

@@ -93,9 +93,12 @@ class FramePainting {
     // elsewhere; null when the painter changed its size. The last call.
     std::shared_ptr<Image> takePicture();
     // Takes a picture of this frame painted elsewhere (see PictureAhead) instead of painting
-    // it; it is kept on disk as a painted one is. False (and nothing taken) unless nothing is
-    // painted yet and the picture has this frame's size.
-    bool takePainted(std::shared_ptr<Image> picture);
+    // it; it is kept on disk as a painted one is, unless it was read from there (`kept`).
+    // False (and nothing taken) unless nothing is painted yet and the picture has this frame's
+    // size.
+    bool takePainted(std::shared_ptr<Image> picture, bool kept = false);
+    // Takes the picture from the disk cache, if it is kept there and nothing is painted yet.
+    bool takeKept();
 
     // Rows a band has: the first band, and every band when no time is left, the fewest.
     static constexpr int kFewestBandRows = 8;
@@ -106,7 +109,6 @@ class FramePainting {
 
   private:
     void paintRows(int last);
-    bool takeKept();
     SpriteDiskCache::Key keptKey() const;
 
     SpriteInfo info_;
@@ -227,6 +229,7 @@ class SpriteTextures {
     const SpriteInfo* keyFor(SpriteId sprite, int frame, double scale, bool antialias,
                              Key* key) const;
     PaintedFrame paintNow(const SpriteInfo& info, const Key& key);
+    void takeAhead(const SpriteInfo& info, const Key& key, FramePainting& painting);
     Texture upload(int scaleKey, PaintedFrame painted);
     std::shared_ptr<const std::vector<Piece>> place(int scaleKey, PaintedFrame& painted);
     PieceStore& pieceStore(int scaleKey);

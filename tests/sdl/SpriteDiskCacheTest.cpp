@@ -216,7 +216,8 @@ std::string KeptFile(const fs::path& folder, const std::string& name) {
 }
 
 // A second start shows what the first painted, and takes it from the cache: a kept picture
-// changed behind the game's back (as a valid file of the same key) is what the window shows.
+// changed behind the game's back (as a valid file of the same key) is what the window shows;
+// a damaged one is said once and painted again.
 TEST(SpriteDiskCache, ASecondStartInTheWindowShowsTheKeptPictures) {
     TempDir dir;
     Image painted = ShootLoadingScreen(dir, "painted.png");
@@ -228,6 +229,7 @@ TEST(SpriteDiskCache, ASecondStartInTheWindowShowsTheKeptPictures) {
     // The file's key, read from its header: the art version and the sprite's name as text
     // (each after its length), then frame, scale, anti-aliasing, width and height.
     std::string bytes = ReadBytes(logo);
+    const std::string firstKept = bytes;
     auto u32 = [&bytes](std::size_t at) {
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
@@ -257,6 +259,24 @@ TEST(SpriteDiskCache, ASecondStartInTheWindowShowsTheKeptPictures) {
     EXPECT_EQ(centre[0], 0);
     EXPECT_EQ(centre[1], 255);
     EXPECT_EQ(centre[2], 0);
+
+    // A damaged file is said once, and the logo painted again shows as the first start's.
+    std::string damaged = firstKept;
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x40);
+    WriteBytes(logo, damaged);
+    ProgramResult run = RunProgram({TESSERA_BINARY, "--frames", "3", "--save-dir", dir.file("save"),
+                                    "--screenshot", dir.file("again.png")},
+                                   {"XDG_CACHE_HOME=" + dir.file("cache")}, 60);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string log = run.out + run.err;
+    std::size_t noted = log.find("loading_logo");
+    ASSERT_NE(noted, std::string::npos) << log;
+    EXPECT_NE(log.find("was damaged: it is painted again and replaced", noted), std::string::npos)
+        << log;
+    std::string why;
+    std::optional<Image> again = LoadPng(dir.file("again.png"), &why);
+    ASSERT_TRUE(again) << why;
+    EXPECT_TRUE(again->rgba == painted.rgba);
 }
 
 }  // namespace

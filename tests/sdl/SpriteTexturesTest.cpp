@@ -87,8 +87,8 @@ TEST(SpriteTexturesTest, AFramePaintedAheadIsTakenWhenItIsTheOneWanted) {
     ASSERT_NE(t.textures, nullptr) << SDL_GetError();
     t.textures->paintInBackground(2);
     const SpriteInfo& info = *t.assets.sprite(t.sprite);
-    auto ahead = std::make_shared<PictureAhead>(info, 0, 1.0, true);
-    auto otherScale = std::make_shared<PictureAhead>(info, 0, 1.5, true);
+    auto ahead = std::make_shared<PictureAhead>(info, 0, 1.0, true, "");
+    auto otherScale = std::make_shared<PictureAhead>(info, 0, 1.5, true, "");
     t.textures->offer(ahead);
     t.textures->offer(otherScale);
     EXPECT_TRUE(t.textures->get(t.sprite, 0, 1.0, true).drawable());

@@ -6,6 +6,8 @@
 // then three bytes a frame (flags: 1 pointer down, 2 back key, 4 paused; x; y, each scaled
 // over the view).
 
+#include <string_view>
+
 #include "content/Content.hpp"
 #include "fuzz/FuzzSupport.hpp"
 #include "runtime/Journal.hpp"
@@ -38,10 +40,14 @@ FrameInput PlayFrame(const Runtime& rt, const unsigned char* bytes) {
     return in;
 }
 
-// Whether the game refused the level it was to open (it cannot be read, or cannot fit).
+// Whether the game refused the level it was to open (it cannot be read, or cannot fit): the
+// game screen's own line, which begins and ends as below. (Other lines may quote the content,
+// which can hold any words.)
 bool LevelRefused(Runtime& rt) {
+    constexpr std::string_view kStart = "CreateLevel: level ";
+    constexpr std::string_view kEnd = "; back to the level selection";
     for (const std::string& line : rt.journal().history(Journal::kLog)) {
-        if (line.find("back to the level selection") != std::string::npos) {
+        if (line.starts_with(kStart) && line.ends_with(kEnd)) {
             return true;
         }
     }

@@ -46,26 +46,26 @@ std::optional<std::string> CheckWhileTheWindowSystemStarts(
     return why;
 }
 
-std::shared_ptr<PictureAhead> PaintLoadingLogoAhead(const Options& options,
-                                                    const SystemInfo& system) {
+PaintedAhead PaintLoadingLogoAhead(const Options& options, const SystemInfo& system) {
     if (options.headless) {
-        return nullptr;
+        return {};
     }
     LoadingLogoAhead ahead = LoadingLogoFor(system);
     if (!ahead.logo.paint || ahead.logo.width <= 0 || ahead.logo.height <= 0 ||
         ahead.window.width <= 0 || ahead.port.width <= 0 || ahead.port.height <= 0) {
-        return nullptr;
+        return {};
     }
     // As the window draws it in its first frame: at the scale that fits the port space into
     // the window (a window that the monitor makes smaller draws it otherwise, and paints it
     // itself); vector sprites smooth only once the game asks for it.
     double scale = Letterbox::Fit(ahead.port, ahead.window).scale;
-    return std::make_shared<PictureAhead>(ahead.logo, 0, scale, !ahead.logo.vector,
-                                          ahead.artVersion);
+    return PaintedAhead{
+        std::make_shared<PictureAhead>(ahead.logo, 0, scale, !ahead.logo.vector, ahead.artVersion),
+        ahead.port};
 }
 
-void OfferToBackend(Backend& backend, std::shared_ptr<PictureAhead> picture) {
-    OfferSdlPicture(backend, std::move(picture));
+void OfferToBackend(Backend& backend, PaintedAhead ahead) {
+    OfferSdlPicture(backend, std::move(ahead.picture), ahead.port);
 }
 
 bool SavesInBackground(const Options& options) {

@@ -28,11 +28,15 @@ std::optional<std::string> CheckWhileTheWindowSystemStarts(
     const Options& options, const std::function<std::optional<std::string>()>& check);
 
 // The loading screen's logo, painted on threads of its own from now on, for a window that
-// will show it in its first frame (null headless and in a browser). The window takes it when
-// it is offered (OfferToBackend), if the window draws it at the scale foreseen.
-std::shared_ptr<PictureAhead> PaintLoadingLogoAhead(const Options& options,
-                                                    const SystemInfo& system);
-void OfferToBackend(Backend& backend, std::shared_ptr<PictureAhead> picture);
+// will show it in its first frame (no picture headless and in a browser), and the port space
+// it is foreseen to be drawn in. The window takes it once it is offered (OfferToBackend) if it
+// draws it at the scale foreseen.
+struct PaintedAhead {
+    std::shared_ptr<PictureAhead> picture;
+    Size port;
+};
+PaintedAhead PaintLoadingLogoAhead(const Options& options, const SystemInfo& system);
+void OfferToBackend(Backend& backend, PaintedAhead ahead);
 
 // Whether saves are written in the background: in the desktop window, where syncing a save to
 // a busy disk could hold up a frame; never headless (tests and tools see every save done when

@@ -21,11 +21,11 @@ std::optional<std::string> CheckWhileTheWindowSystemStarts(
 }
 
 // One thread: nothing is painted ahead.
-std::shared_ptr<PictureAhead> PaintLoadingLogoAhead(const Options&, const SystemInfo&) {
-    return nullptr;
+PaintedAhead PaintLoadingLogoAhead(const Options&, const SystemInfo&) {
+    return {};
 }
 
-void OfferToBackend(Backend&, std::shared_ptr<PictureAhead>) {}
+void OfferToBackend(Backend&, PaintedAhead) {}
 
 bool SavesInBackground(const Options&) {
     return false;

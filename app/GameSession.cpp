@@ -66,7 +66,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const ch
     config.startLevel = options.level;
     config.content = std::make_shared<ContentFiles>(config.dataDir, s->bootLog_);
     // The loading logo is painted while the options are checked and the window opens.
-    std::shared_ptr<PictureAhead> logo = PaintLoadingLogoAhead(options, system);
+    PaintedAhead logo = PaintLoadingLogoAhead(options, system);
     // Checked while the window system starts.
     ContentFiles& content = *config.content;
     if (std::optional<std::string> why = CheckWhileTheWindowSystemStarts(
@@ -79,7 +79,6 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const ch
         *exitCode = 1;
         return nullptr;
     }
-    OfferToBackend(*s->backend_, std::move(logo));
     s->rt_ = std::make_unique<Runtime>(*s->backend_, system);
     Runtime& rt = *s->rt_;
     rt.log().setQuiet(options.quiet);
@@ -95,6 +94,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, const ch
     }
     InstallServices(*s->game_, *s->backend_);
     InstallGame(*s->game_);
+    OfferToBackend(*s->backend_, std::move(logo));
     rt.start();
     return s;
 }

@@ -25,6 +25,10 @@ class PictureAhead {
     PictureAhead& operator=(const PictureAhead&) = delete;
 
     bool paints(const std::string& sprite, int frame, int scaleKey, bool antialias) const;
+    const SpriteInfo& info() const { return info_; }
+    int frame() const { return frame_; }
+    int scaleKey() const { return scaleKey_; }
+    bool antialias() const { return antialias_; }
     // Whether the painting is over (taking the picture then waits for nothing).
     bool finished() const { return finished_; }
     // The picture (waiting for it if it is not finished); null once taken, or when the painter

@@ -23,9 +23,9 @@ std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& 
     return std::make_unique<SoftwareRasterizer>(log, FontFolders(dataDir));
 }
 
-void OfferSdlPicture(Backend& backend, std::shared_ptr<PictureAhead> picture) {
+void OfferSdlPicture(Backend& backend, std::shared_ptr<PictureAhead> picture, Size port) {
     if (auto* window = dynamic_cast<SdlWindowBackend*>(&backend)) {
-        window->offer(std::move(picture));
+        window->offer(std::move(picture), port);
     }
 }
 

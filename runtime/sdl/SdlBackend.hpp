@@ -22,9 +22,9 @@ bool StartSdlVideo();
 // Stops what StartSdlVideo started when no window is made after all.
 void StopSdlVideo();
 
-// Hands a window made by MakeSdlBackend a frame painted ahead for its first frames; does
-// nothing for other backends.
-void OfferSdlPicture(Backend& backend, std::shared_ptr<PictureAhead> picture);
+// Hands a window made by MakeSdlBackend a frame painted ahead for its first frames, of a sprite
+// drawn in a port space of the size given; does nothing for other backends.
+void OfferSdlPicture(Backend& backend, std::shared_ptr<PictureAhead> picture, Size port);
 
 // SDL's software renderer on a surface: screenshots and sprite sheets with no display at all.
 std::unique_ptr<Rasterizer> MakeSoftwareRasterizer(Log& log, const std::string& dataDir = {});

@@ -145,12 +145,18 @@ SdlWindowBackend::~SdlWindowBackend() {
     }
 }
 
-void SdlWindowBackend::offer(std::shared_ptr<PictureAhead> picture) {
-    if (canvas_ != nullptr) {
-        canvas_->sprites().offer(std::move(picture));
-    } else if (picture != nullptr) {
-        offered_.push_back(std::move(picture));
+void SdlWindowBackend::offer(std::shared_ptr<PictureAhead> picture, Size port) {
+    if (picture == nullptr) {
+        return;
     }
+    if (canvas_ == nullptr) {
+        offered_.push_back(std::move(picture));
+        return;
+    }
+    // Whether the window draws that space at the scale the picture was painted at.
+    bool confirmed =
+        SpriteTextures::ScaleKey(SdlCanvas::PaintScale(port, outputSize())) == picture->scaleKey();
+    canvas_->sprites().offer(std::move(picture), confirmed);
 }
 
 void SdlWindowBackend::attach(Runtime& rt) {

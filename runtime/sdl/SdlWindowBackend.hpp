@@ -35,8 +35,9 @@ class SdlWindowBackend : public Backend {
     // Starts SDL's video and events (again: SDL counts the starts) with the window's hints.
     static bool StartVideo();
 
-    // A frame painted ahead for the window's first frames (see PictureAhead).
-    void offer(std::shared_ptr<PictureAhead> picture);
+    // A frame painted ahead for the window's first frames (see PictureAhead), for a sprite
+    // drawn in a port space of the size given.
+    void offer(std::shared_ptr<PictureAhead> picture, Size port);
     // The runtime this window serves: its log, its assets and its views.
     void attach(Runtime& rt);
     void detach() override;

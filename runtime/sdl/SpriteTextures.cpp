@@ -346,7 +346,8 @@ SpriteTextures::Texture SpriteTextures::get(SpriteId sprite, int frame, double s
             return {};  // still being painted, a little a frame
         }
         PaintWorkers::Key asked{key.sprite, key.frame, key.scaleKey, key.antialias};
-        bool withdrawn = workers_->withdraw(asked);
+        // A frame finished from a picture painted ahead is claimed, never painted again.
+        bool withdrawn = ahead_.erase(key) == 0 && workers_->withdraw(asked);
         if (!withdrawn) {
             claimed = workers_->claim(asked);
         }
@@ -368,15 +369,18 @@ void SpriteTextures::takeAhead(const SpriteInfo& info, const Key& key, FramePain
     auto it = std::find_if(offered_.begin(), offered_.end(), [&](const auto& ahead) {
         return ahead->paints(info.name, key.frame, key.scaleKey, key.antialias);
     });
-    if (it == offered_.end()) {
-        return;
+    if (it != offered_.end() && TakeAhead(**it, painting)) {
+        offered_.erase(it);
     }
-    PictureAhead& ahead = **it;
+}
+
+bool SpriteTextures::TakeAhead(PictureAhead& ahead, FramePainting& painting) {
     if ((ahead.finished() && ahead.kept()) || !painting.takeKept()) {
         std::shared_ptr<Image> picture = ahead.take();
         painting.takePainted(std::move(picture), ahead.kept());
-        offered_.erase(it);
+        return true;
     }
+    return false;
 }
 
 // A frame needed at once that no worker has started: painted here, and with workers in bands
@@ -403,10 +407,39 @@ void SpriteTextures::paintInBackground(int threads) {
     }
 }
 
-void SpriteTextures::offer(std::shared_ptr<PictureAhead> picture) {
-    if (picture != nullptr) {
-        offered_.push_back(std::move(picture));
+void SpriteTextures::offer(std::shared_ptr<PictureAhead> picture, bool confirmed) {
+    if (picture == nullptr) {
+        return;
     }
+    SpriteId sprite = assets_.findSprite(picture->info().name);
+    Key key{};
+    const SpriteInfo* info = sprite == kNoSprite
+                                 ? nullptr
+                                 : keyFor(sprite, picture->frame(), KeyScale(picture->scaleKey()),
+                                          picture->antialias(), &key);
+    if (!confirmed || workers_ == nullptr || workers_->threads() == 0 || info == nullptr ||
+        key.scaleKey != picture->scaleKey() || key.antialias != picture->antialias()) {
+        offered_.push_back(std::move(picture));
+        return;
+    }
+    // A worker finishes the frame (what the texture is made of) from the picture as soon as it
+    // is painted, while the game makes its first screen.
+    const PiecePlan* plan = planFor(*info);
+    auto painting = std::make_shared<FramePainting>(
+        *info, key.frame, KeyScale(key.scaleKey), key.antialias, formats_,
+        plan != nullptr ? std::optional<PiecePlan>(*plan) : std::nullopt);
+    painting->keepIn(disk_.get(), assets_.artVersion());
+    painting->keepLater([this](std::function<void()> job) { workers_->later(std::move(job)); });
+    std::size_t bytes = static_cast<std::size_t>(info->width * KeyScale(key.scaleKey) + 1) *
+                        static_cast<std::size_t>(info->height * KeyScale(key.scaleKey) + 1) * 4;
+    ahead_.insert(key);
+    workers_->request(
+        PaintWorkers::Key{key.sprite, key.frame, key.scaleKey, key.antialias},
+        [painting, picture](double) -> std::optional<PaintedFrame> {
+            TakeAhead(*picture, *painting);
+            return painting->finish();
+        },
+        bytes);
 }
 
 void SpriteTextures::keepOnDisk(std::unique_ptr<SpriteDiskCache> cache) {

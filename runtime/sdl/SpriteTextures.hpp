@@ -184,9 +184,11 @@ class SpriteTextures {
     // From now on, painted frames are kept on disk, and taken from there on later runs.
     void keepOnDisk(std::unique_ptr<SpriteDiskCache> cache);
     // A frame being painted ahead of the window: taken (waited for if need be) instead of
-    // painting the frame when it is first wanted at its scale. Dropped once it is finished and
-    // a frame has been drawn without wanting it.
-    void offer(std::shared_ptr<PictureAhead> picture);
+    // painting the frame when it is first wanted at its scale. When the scale is `confirmed`
+    // (it is the one the window draws at) and the sprite is registered, a worker finishes the
+    // frame from it (the texture's pixels) as soon as it is painted. Otherwise it is dropped
+    // once it is finished and a frame has been drawn without wanting it.
+    void offer(std::shared_ptr<PictureAhead> picture, bool confirmed = false);
     // What the disk cache has to log (once each), for the thread that owns the log.
     std::vector<std::string> takeCacheNotes();
     // Asks for a frame ahead of its first use: painted by a worker when there are workers, at
@@ -230,6 +232,9 @@ class SpriteTextures {
                              Key* key) const;
     PaintedFrame paintNow(const SpriteInfo& info, const Key& key);
     void takeAhead(const SpriteInfo& info, const Key& key, FramePainting& painting);
+    // The painting takes the picture painted ahead, unless it finds the frame on disk itself
+    // (then false, and the picture is left).
+    static bool TakeAhead(PictureAhead& ahead, FramePainting& painting);
     Texture upload(int scaleKey, PaintedFrame painted);
     std::shared_ptr<const std::vector<Piece>> place(int scaleKey, PaintedFrame& painted);
     PieceStore& pieceStore(int scaleKey);
@@ -250,6 +255,7 @@ class SpriteTextures {
     std::deque<int> usedThisFrame_;
     std::unique_ptr<SpriteDiskCache> disk_;  // used by the workers: outlives them
     std::vector<std::shared_ptr<PictureAhead>> offered_;
+    std::unordered_set<Key, KeyHash> ahead_;  // asked of the workers, from pictures painted ahead
     std::size_t budget_ = SIZE_MAX;
     std::unique_ptr<PaintWorkers> workers_;  // last: its threads stop first
 };

@@ -80,30 +80,39 @@ TEST(SpriteTexturesTest, AFrameNobodyAskedForIsDrawnOncePainted) {
 }
 
 // A frame painted ahead is what the textures take when they first want that frame at that
-// scale: it is not painted again. One for another scale is left alone (the frame is painted
-// as usual) and let go once it is finished.
+// scale: it is never painted again. With workers and its scale confirmed, a worker finishes
+// the frame from the picture; otherwise the frame that wants it takes it, and one for a scale
+// that nobody wants is let go once it is finished.
 TEST(SpriteTexturesTest, AFramePaintedAheadIsTakenWhenItIsTheOneWanted) {
-    Textures t;
-    ASSERT_NE(t.textures, nullptr) << SDL_GetError();
-    t.textures->paintInBackground(2);
-    const SpriteInfo& info = *t.assets.sprite(t.sprite);
-    auto ahead = std::make_shared<PictureAhead>(info, 0, 1.0, true, "");
-    auto otherScale = std::make_shared<PictureAhead>(info, 0, 1.5, true, "");
-    t.textures->offer(ahead);
-    t.textures->offer(otherScale);
-    EXPECT_TRUE(t.textures->get(t.sprite, 0, 1.0, true).drawable());
-    EXPECT_FALSE(ahead->paints(info.name, 0, SpriteTextures::ScaleKey(1.0), true)) << "taken";
-
-    std::weak_ptr<PictureAhead> left = otherScale;
-    while (!otherScale->finished()) {
-        std::this_thread::yield();
+    for (bool workers : {true, false}) {
+        SCOPED_TRACE(workers ? "with workers" : "without workers");
+        Textures t;
+        ASSERT_NE(t.textures, nullptr) << SDL_GetError();
+        if (workers) {
+            t.textures->paintInBackground(2);
+        }
+        const SpriteInfo& info = *t.assets.sprite(t.sprite);
+        auto ahead = std::make_shared<PictureAhead>(info, 0, 1.0, true, "");
+        auto otherScale = std::make_shared<PictureAhead>(info, 0, 1.5, true, "");
+        std::weak_ptr<PictureAhead> left = otherScale;
+        t.textures->offer(std::move(ahead), workers);
+        t.textures->offer(std::move(otherScale), workers);
+        EXPECT_TRUE(t.textures->get(t.sprite, 0, 1.0, true).drawable());
+        if (workers) {
+            EXPECT_TRUE(t.textures->get(t.sprite, 0, 1.5, true).drawable());
+            EXPECT_EQ(t.painted, 2) << "painted once ahead at each scale, and not again";
+            continue;
+        }
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!left.expired() && std::chrono::steady_clock::now() < deadline) {
+            t.textures->endFrame();
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(left.expired()) << "let go once finished";
+        EXPECT_EQ(t.painted, 2);
+        EXPECT_TRUE(t.textures->get(t.sprite, 0, 2.0, true).drawable());
+        EXPECT_EQ(t.painted, 3) << "another scale is painted as usual";
     }
-    otherScale.reset();
-    EXPECT_EQ(t.painted, 2) << "painted once ahead at each scale, and not again";
-    t.textures->endFrame();
-    EXPECT_TRUE(left.expired()) << "let go once finished";
-    EXPECT_TRUE(t.textures->get(t.sprite, 0, 2.0, true).drawable());
-    EXPECT_EQ(t.painted, 3) << "another scale is painted as usual";
 }
 
 }  // namespace

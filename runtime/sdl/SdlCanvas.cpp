@@ -8,6 +8,7 @@
 #include "runtime/sdl/Coverage.hpp"
 #include "runtime/sdl/MallocTuning.hpp"
 #include "runtime/sdl/NineSlice.hpp"
+#include "runtime/sdl/SurfaceFill.hpp"
 
 namespace tessera {
 
@@ -545,6 +546,10 @@ void SdlCanvas::renderSeen(const std::vector<CanvasItem>& items, std::size_t t,
 }
 
 void SdlCanvas::issue(const CanvasItem& item, const SDL_Rect& clip) {
+    if (item.kind == CanvasItem::Kind::Fill && item.blend == SDL_BLENDMODE_NONE &&
+        fillOutput(item, clip)) {
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
     if (item.kind == CanvasItem::Kind::Copy) {
         SDL_SetTextureBlendMode(item.texture, item.blend);
@@ -577,6 +582,19 @@ void SdlCanvas::issue(const CanvasItem& item, const SDL_Rect& clip) {
             SDL_RenderCopy(renderer_, white_, &src, &part);
         }
     }
+}
+
+bool SdlCanvas::fillOutput(const CanvasItem& item, const SDL_Rect& clip) {
+    if (!outputSurface_ || SDL_GetRenderTarget(renderer_) != nullptr) {
+        return false;
+    }
+    SDL_Surface* surface = outputSurface_();
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under the fill
+    return FillSurface(surface, item.dst, clip,
+                       SDL_MapRGBA(surface->format, item.r, item.g, item.b, item.a));
 }
 
 }  // namespace tessera

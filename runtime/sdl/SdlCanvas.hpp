@@ -51,6 +51,11 @@ class SdlCanvas {
     void setPixelMover(std::function<bool(const FrameShift&)> mover) { mover_ = std::move(mover); }
     // True (the default): what opaque items drawn later hide is not drawn.
     void setSkipsHidden(bool skips) { skipsHidden_ = skips; }
+    // The surface the renderer draws into, when it draws into one (SDL's software renderer):
+    // opaque fills are written into it directly, the same pixels SDL's fill gives.
+    void setOutputSurface(std::function<SDL_Surface*()> surface) {
+        outputSurface_ = std::move(surface);
+    }
     // Paints a sprite frame's texture for an output of this size ahead of its first use: at
     // once, or on a worker thread after paintInBackground.
     void prepareSprite(SpriteId sprite, int frame, Size portSize, Size output);
@@ -102,6 +107,8 @@ class SdlCanvas {
     void render(const std::vector<CanvasItem>& items, const DirtyRegion& dirty);
     void renderSeen(const std::vector<CanvasItem>& items, std::size_t t, const SDL_Rect& area);
     void issue(const CanvasItem& item, const SDL_Rect& clip);
+    // An opaque fill written straight into the output surface; false where there is none.
+    bool fillOutput(const CanvasItem& item, const SDL_Rect& clip);
     void endFrame();
 
     SDL_Renderer* renderer_;
@@ -140,6 +147,7 @@ class SdlCanvas {
     std::vector<SDL_Rect> covers_;
     std::vector<SDL_Rect> parts_;
     CoverageScratch coverage_;
+    std::function<SDL_Surface*()> outputSurface_;
     bool invalid_ = true;
     bool keepsPixels_ = true;
     bool skipsHidden_ = true;

@@ -197,6 +197,7 @@ void SdlWindowBackend::attach(Runtime& rt) {
             SDL_UnlockSurface(surface);
             return true;
         });
+        canvas_->setOutputSurface([this] { return SDL_GetWindowSurface(window_); });
     }
 }
 

@@ -70,6 +70,7 @@ struct SoftwareRasterizer::Impl {
         }
         canvas =
             std::make_unique<SdlCanvas>(renderer, a, log, fontFolders, surface->format->format);
+        canvas->setOutputSurface([this] { return surface; });
         assets = &a;
         size = s;
         return true;

@@ -27,6 +27,7 @@ class SurfaceScreen {
                 ++shifts_;
                 return true;
             });
+            canvas_->setOutputSurface([this] { return surface_; });
         }
     }
     ~SurfaceScreen() {

@@ -34,6 +34,9 @@ void Entity::setTimer(int n, double frames) {
     Timer& t = timers_[static_cast<std::size_t>(n)];
     t.count = frames > 0 ? frames : -1;
     t.setFrame = runtime_ != nullptr ? runtime_->frameNumber() : -1;
+    auto bit = static_cast<std::uint16_t>(1u << n);
+    armedTimers_ =
+        static_cast<std::uint16_t>(t.count > 0 ? armedTimers_ | bit : armedTimers_ & ~bit);
 }
 
 void Entity::setTimerSeconds(int n, double seconds) {

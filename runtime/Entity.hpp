@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ struct ServiceMessage;
 struct SpriteInfo;
 
 inline constexpr int kTimerCount = 12;
+static_assert(kTimerCount <= 16, "the armed timers are bits of a 16-bit mask");
 
 // The base of every entity type. The built-in state (position, depth, sprite, frame, alpha,
 // blend colour, visibility, scale, motion, persistence, timers) lives here; each entity type
@@ -116,6 +118,9 @@ class Entity {
     Runtime* runtime_ = nullptr;
     bool alive_ = true;
     bool pointerWasInside_ = false;
+    // Bit n is set while timer n counts down: a frame passes over entities without a timer
+    // without reading their timers (it sits beside `alive_`, which the frame reads anyway).
+    std::uint16_t armedTimers_ = 0;
     std::array<Timer, kTimerCount> timers_{};
 };
 

@@ -94,14 +94,16 @@ void Runtime::readInput(const FrameInput& in) {
 
 void Runtime::runTimers() {
     forEachLive([this](Entity& e) {
-        for (int n = 0; n < kTimerCount && e.alive_; ++n) {
+        for (int n = 0; n < kTimerCount && e.alive_ && e.armedTimers_ != 0; ++n) {
+            auto bit = static_cast<std::uint16_t>(1u << n);
             Entity::Timer& t = e.timers_[static_cast<std::size_t>(n)];
-            if (t.count <= 0 || t.setFrame == frame_) {
+            if ((e.armedTimers_ & bit) == 0 || t.setFrame == frame_) {
                 continue;
             }
             t.count -= 1;
             if (t.count <= 0) {
                 t.count = -1;
+                e.armedTimers_ = static_cast<std::uint16_t>(e.armedTimers_ & ~bit);
                 e.onTimer(n);
             }
         }

@@ -141,6 +141,39 @@ TEST_F(RuntimeTest, TimerSetDuringTheTimerPhaseIsCountedFromTheNextFrame) {
     EXPECT_EQ(c.fired[1], c.fired[0] + 1);
 }
 
+// A timer that sets itself again when it fires, as a spawner does.
+class Repeater : public Entity {
+  public:
+    static constexpr int kTypeNumber = 5;
+    static constexpr const char* kTypeName = "Repeater";
+    std::vector<std::pair<long long, int>> fired;  // (frame, timer)
+
+  protected:
+    void onTimer(int n) override {
+        fired.emplace_back(rt().frameNumber(), n);
+        if (n == 11) {
+            setTimer(11, 2);
+        }
+    }
+};
+
+TEST_F(RuntimeTest, TimersOfOneEntityCountApartAndOneSetIdleNeverFires) {
+    Repeater& r = t.rt.create<Repeater>(0, 0);
+    long long start = t.rt.frameNumber();
+    r.setTimer(0, 3);
+    r.setTimer(5, 4);
+    r.setTimer(7, 2);
+    r.setTimer(11, 2);
+    t.frames(1);
+    r.setTimer(7, 0);  // idle before it fires
+    t.frames(6);
+    std::vector<std::pair<long long, int>> expected{
+        {start + 2, 11}, {start + 3, 0}, {start + 4, 5}, {start + 4, 11}, {start + 6, 11}};
+    EXPECT_EQ(r.fired, expected);
+    EXPECT_EQ(r.timer(7), -1);
+    EXPECT_EQ(r.timer(11), 1) << "set again, one frame of two gone";
+}
+
 TEST_F(RuntimeTest, PointerReachesEveryEntityUnderItAndLeftFiresOnExit) {
     Probe& a = probe("a", 100, 100);
     Probe& b = probe("b", 110, 110);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "menus/Background.hpp"
 #include "runtime/Journal.hpp"
 #include "tests/support/SurfaceScreen.hpp"
 #include "tests/support/TestGame.hpp"
@@ -109,6 +110,43 @@ TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
                      std::to_string(system.display.height));
         WalkRepaintsTheWholePicture(system);
     }
+}
+
+// A minute on the main menu: the screen fills with falling images, each moving a pixel now and
+// then somewhere else; a frame repaints only around those that moved, not one rectangle round
+// them all, and still gives the whole picture.
+TEST(RepaintTest, AMinuteOnTheMainMenuRepaintsLittleOfEachFrame) {
+    TestGame g;
+    g.start();
+    ASSERT_TRUE(g.runUntilScreen("main_menu"));
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    const Size size{480, 854};
+    SurfaceScreen parts(g.rt().assets(), size, log);
+    SurfaceScreen whole(g.rt().assets(), size, log);
+    ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
+    constexpr int kMinute = 3600;
+    constexpr int kMeasured = 600;  // the last ten seconds
+    long long repainted = 0;
+    for (int frame = 1; frame <= kMinute; ++frame) {
+        g.frames(1);
+        long long area = parts.draw(g.rt().drawList(), false).area();
+        if (frame > kMinute - kMeasured) {
+            repainted += area;
+        }
+        if (frame % 600 == 0) {
+            whole.draw(g.rt().drawList(), true);
+            ASSERT_EQ(
+                FirstDifference(parts.surface(), whole.surface(), "repainted in parts", "whole"),
+                "")
+                << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(g.rt().screenName(), "main_menu");
+    EXPECT_GT(g.rt().all<BackgroundImage>().size(), 20u) << "the screen filled with images";
+    // Around a fifth of the screen a frame here; one rectangle round them all was two thirds.
+    EXPECT_LT(repainted, static_cast<long long>(kMeasured) * size.width * size.height / 3);
 }
 
 // A block picked up and moved: only the parts it leaves and enters are repainted; a frame that

@@ -78,4 +78,23 @@ void UncoveredParts(const SDL_Rect& r, const std::vector<SDL_Rect>& covers, std:
     }
 }
 
+void SeenParts(const std::vector<CanvasItem>& frame, std::size_t index, const SDL_Rect& r,
+               std::vector<SDL_Rect>& parts, CoverageScratch& scratch) {
+    constexpr std::size_t kMostCovers = 64;  // beyond this, the search costs more than it saves
+    constexpr std::size_t kMostParts = 4;
+    std::vector<SDL_Rect>& covers = scratch.covers;
+    covers.clear();
+    for (std::size_t k = index + 1; k < frame.size() && covers.size() <= kMostCovers; ++k) {
+        SDL_Rect hidden;
+        if (frame[k].opaque() && Intersect(frame[k].bounds(), r, &hidden)) {
+            covers.push_back(hidden);
+        }
+    }
+    if (covers.size() > kMostCovers) {
+        parts.assign(1, r);
+        return;
+    }
+    UncoveredParts(r, covers, kMostParts, parts, scratch);
+}
+
 }  // namespace tessera

@@ -19,24 +19,9 @@ bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 // Marks what no opaque item drawn after the item hides.
-void MarkSeen(const std::vector<CanvasItem>& frame, std::size_t index,
-              std::vector<SDL_Rect>& covers, std::vector<SDL_Rect>& parts, CoverageScratch& scratch,
-              DirtyRegion& dirty) {
-    constexpr std::size_t kMostCovers = 64;
-    constexpr std::size_t kMostParts = 4;
-    SDL_Rect b = frame[index].bounds();
-    covers.clear();
-    for (std::size_t k = index + 1; k < frame.size() && covers.size() <= kMostCovers; ++k) {
-        SDL_Rect hidden;
-        if (frame[k].opaque() && Intersect(frame[k].bounds(), b, &hidden)) {
-            covers.push_back(hidden);
-        }
-    }
-    if (covers.empty() || covers.size() > kMostCovers) {
-        dirty.add(b);
-        return;
-    }
-    UncoveredParts(b, covers, kMostParts, parts, scratch);
+void MarkSeen(const std::vector<CanvasItem>& frame, std::size_t index, std::vector<SDL_Rect>& parts,
+              CoverageScratch& scratch, DirtyRegion& dirty) {
+    SeenParts(frame, index, frame[index].bounds(), parts, scratch);
     for (const SDL_Rect& part : parts) {
         dirty.add(part);
     }
@@ -142,7 +127,6 @@ void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
     // Walks both frames in order, matching equal items; an item that came or went is found by
     // looking a few items ahead. Every item left unmatched is marked, in both frames.
     constexpr std::size_t kLookAhead = 16;
-    std::vector<SDL_Rect> covers;
     std::vector<SDL_Rect> parts;
     CoverageScratch scratch;
     auto mark = [&](const std::vector<CanvasItem>& frame, std::size_t index) {
@@ -150,7 +134,7 @@ void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
             dirty.add(frame[index].bounds());
             return;
         }
-        MarkSeen(frame, index, covers, parts, scratch, dirty);
+        MarkSeen(frame, index, parts, scratch, dirty);
     };
     std::size_t i = 0;
     std::size_t j = 0;

@@ -1,5 +1,7 @@
 #include "runtime/sdl/FrameShift.hpp"
 
+#include "runtime/sdl/Coverage.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -47,8 +49,7 @@ bool Uniform(const CanvasItem& item, const SDL_Rect& area) {
 
 // An item of the new frame found at another place in the last one.
 struct Moved {
-    std::size_t item;    // in `now`
-    std::size_t offset;  // its offset's place among the votes
+    std::size_t item;  // in `now`
     SDL_Rect port;
     int dx;
     int dy;
@@ -117,7 +118,7 @@ std::vector<Moved> MovedItems(const std::vector<CanvasItem>& before,
                                    std::abs(nearest - hint)) {
                 nearest = it->second;
             }
-            moved.push_back(Moved{j, 0, item.clip, dx, dy, Union(old.bounds(), item.bounds()),
+            moved.push_back(Moved{j, item.clip, dx, dy, Union(old.bounds(), item.bounds()),
                                   Area(item.bounds())});
         }
         if (stayed) {
@@ -131,44 +132,44 @@ std::vector<Moved> MovedItems(const std::vector<CanvasItem>& before,
 }
 
 // Of the places an item may have come from, the one whose offset most of the picture moved by:
-// an item equal to others is told from them by what the rest did.
-void KeepLikeliestOffsets(std::vector<Moved>& moved) {
-    using Offset = decltype(OffsetOf(moved.front()));
-    std::vector<std::pair<Offset, long long>> votes;
-    for (Moved& m : moved) {
-        Offset offset = OffsetOf(m);
-        auto at = std::find_if(votes.begin(), votes.end(),
-                               [&offset](const auto& v) { return v.first == offset; });
-        if (at == votes.end()) {
-            votes.emplace_back(offset, 0);
-            at = votes.end() - 1;
-        }
-        at->second += m.area;
-        m.offset = static_cast<std::size_t>(at - votes.begin());
-    }
-    auto votesFor = [&votes](const Moved& m) { return votes[m.offset].second; };
-    std::size_t kept = 0;
+// an item equal to others is told from them by what the rest did. Leaves the items in order of
+// offset, then from the top.
+void KeepLikeliestOffsets(std::vector<Moved>& moved, std::size_t items) {
+    std::sort(moved.begin(), moved.end(),
+              [](const Moved& a, const Moved& b) { return OrderOf(a) < OrderOf(b); });
+    // The votes of an offset: the pixels of all that may have moved by it.
+    std::vector<long long> votes(moved.size());
     for (std::size_t i = 0; i < moved.size();) {
-        std::size_t best = i;
-        long long bestVotes = votesFor(moved[i]);
-        std::size_t end = i + 1;
-        for (; end < moved.size() && moved[end].item == moved[i].item; ++end) {
-            if (long long v = votesFor(moved[end]); v > bestVotes) {
-                best = end;
-                bestVotes = v;
-            }
+        std::size_t end = i;
+        long long sum = 0;
+        for (; end < moved.size() && OffsetOf(moved[end]) == OffsetOf(moved[i]); ++end) {
+            sum += moved[end].area;
         }
-        moved[kept++] = moved[best];
+        std::fill(votes.begin() + static_cast<std::ptrdiff_t>(i),
+                  votes.begin() + static_cast<std::ptrdiff_t>(end), sum);
         i = end;
+    }
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> best(items, kNone);
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        std::size_t& b = best[moved[i].item];
+        if (b == kNone || votes[i] > votes[b]) {
+            b = i;
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (best[moved[i].item] == i) {
+            moved[kept++] = moved[i];
+        }
     }
     moved.resize(kept);
 }
 
-// The moved items gathered into bands, by offset; empty when things moved every way.
-std::vector<Band> MovedBands(std::vector<Moved>& moved) {
+// The moved items (in order of offset, then from the top) gathered into bands; empty when
+// things moved every way.
+std::vector<Band> MovedBands(const std::vector<Moved>& moved) {
     constexpr std::size_t kMostOffsets = 256;
-    std::sort(moved.begin(), moved.end(),
-              [](const Moved& a, const Moved& b) { return OrderOf(a) < OrderOf(b); });
     std::vector<Band> bands;
     std::size_t offsets = 0;
     for (std::size_t i = 0; i < moved.size(); ++i) {
@@ -207,7 +208,7 @@ std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
     if (moved.empty()) {
         return {};
     }
-    KeepLikeliestOffsets(moved);
+    KeepLikeliestOffsets(moved, now.size());
     std::vector<Band> bands = MovedBands(moved);
     // Largest first; of equal ones, the first in order.
     std::stable_sort(bands.begin(), bands.end(),
@@ -243,9 +244,30 @@ std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
     return shifts;
 }
 
-void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRegion& dirty) {
+void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRegion& dirty,
+                Marks marks) {
     const SDL_Rect& area = shift.area;
-    for (CanvasItem& item : items) {
+    // Items that stay where they are though the pixels under them moved: partly outside the
+    // area, or drawn over it from another layer. Their pixels inside the area went with the
+    // move (wrong where they went), and the move's pixels lie where they are.
+    std::vector<std::size_t> kept;
+    std::vector<SDL_Rect> parts;
+    CoverageScratch scratch;
+    auto markSeen = [&](std::size_t i, const SDL_Rect& r, int dx, int dy) {
+        if (marks == Marks::Bounds) {
+            parts.assign(1, r);
+        } else {
+            SeenParts(items, i, r, parts, scratch);
+        }
+        for (const SDL_Rect& p : parts) {
+            SDL_Rect wrong;
+            if (Intersect(SDL_Rect{p.x + dx, p.y + dy, p.w, p.h}, area, &wrong)) {
+                dirty.add(wrong);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        CanvasItem& item = items[i];
         SDL_Rect b = item.bounds();
         SDL_Rect inside;
         if (!Intersect(b, area, &inside) || Uniform(item, area)) {
@@ -256,18 +278,28 @@ void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRe
             moved.dst.x += shift.dx;
             moved.dst.y += shift.dy;
             if (Contains(area, moved.bounds())) {
-                item = moved;
-                continue;
+                continue;  // moved below, once every item was looked at as it was
             }
         }
-        // Partly outside the area, or drawn over it from another layer: its pixels inside the
-        // area went with the move.
-        SDL_Rect carried{inside.x + shift.dx, inside.y + shift.dy, inside.w, inside.h};
-        SDL_Rect stale;
-        if (Intersect(carried, area, &stale)) {
-            dirty.add(stale);
+        kept.push_back(i);
+        markSeen(i, inside, shift.dx, shift.dy);  // where its pixels went
+    }
+    for (std::size_t i = 0, k = 0; i < items.size(); ++i) {
+        if (k < kept.size() && kept[k] == i) {
+            ++k;
+            continue;
         }
-        dirty.add(inside);
+        CanvasItem& item = items[i];
+        SDL_Rect inside;
+        if (Intersect(item.bounds(), area, &inside) && !Uniform(item, area)) {
+            item.dst.x += shift.dx;
+            item.dst.y += shift.dy;
+        }
+    }
+    for (std::size_t i : kept) {
+        SDL_Rect inside;
+        Intersect(items[i].bounds(), area, &inside);
+        markSeen(i, inside, 0, 0);  // where it is, over the moved pixels
     }
     // The strips the move uncovered.
     if (shift.dy > 0) {

@@ -28,8 +28,10 @@ std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
 // Makes the last frame's items (`items`) what its picture holds once the pixels in the shift's
 // area were moved: the view's items inside the area moved with them, fills that cover the area
 // unchanged. Marks what the move made wrong: the strip it uncovered, and items that lay partly
-// outside the area or were drawn over it from another layer, whose pixels were carried along.
-void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRegion& dirty);
+// outside the area or were drawn over it from another layer, whose pixels were carried along
+// (with Marks::Seen, only where they were seen before the move and are seen after it).
+void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRegion& dirty,
+                Marks marks = Marks::Bounds);
 
 // Moves the pixels of a 32-bit surface inside the shift's area by its offset.
 void ShiftPixels(SDL_Surface* surface, const FrameShift& shift);

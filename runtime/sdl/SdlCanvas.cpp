@@ -172,7 +172,7 @@ void SdlCanvas::markChanges(Size output) {
     moved_ = previous_;
     long long movedArea = 0;
     for (const FrameShift& shift : shifts) {
-        ShiftFrame(moved_, shift, shifted_);
+        ShiftFrame(moved_, shift, shifted_, skipsHidden_ ? Marks::Seen : Marks::Bounds);
         movedArea += Area(shift.area);
     }
     MarkChanges(moved_, current_, shifted_, skipsHidden_ ? Marks::Seen : Marks::Bounds);

@@ -2,7 +2,6 @@
 // with the shipped content and with a generated one of 100 worlds of 100 levels; and a change
 // of screen, from the main menu to the world selection and back.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/Scratch.hpp"
 #include "core/Game.hpp"
 #include "core/Screens.hpp"
 #include "runtime/Runtime.hpp"
@@ -20,27 +20,7 @@ namespace {
 
 using namespace tessera;
 namespace fs = std::filesystem;
-
-// A fresh folder, removed at the end.
-class Scratch {
-  public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "tessera-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using bench::Scratch;
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -4,7 +4,6 @@
 // frames, as other programs empty them while the window sleeps to its next frame: what a frame
 // costs there is mostly the memory it touches.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <SDL.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Scratch.hpp"
 #include "core/Game.hpp"
 #include "core/Screens.hpp"
 #include "runtime/Runtime.hpp"
@@ -25,26 +25,7 @@ namespace {
 
 using namespace tessera;
 namespace fs = std::filesystem;
-
-class Scratch {
-  public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "tessera-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using bench::Scratch;
 
 // Larger than the last-level cache of the machines this runs on.
 class CacheSweeper {

@@ -20,6 +20,9 @@ fi
 
 export SDL_VIDEODRIVER=x11
 export SDL_AUDIODRIVER=dummy
+# With no session bus, SDL's start forks to launch one while the game's start-up threads run; the
+# sanitizers' allocator is not safe across a fork, and the forked child can hang on its lock.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 work=$(mktemp -d)
 pid=""
 cleanup() {

@@ -166,9 +166,29 @@ void KeepLikeliestOffsets(std::vector<Moved>& moved, std::size_t items) {
     moved.resize(kept);
 }
 
+// Whether the rows between a band and the next item that moved by its offset show only what
+// looks the same wherever its pixels come from (the screen's background between two panels of
+// a list): the band may then take the item in, gap and all, and the gap need not be drawn.
+bool PlainGap(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
+              const SDL_Rect& band, const SDL_Rect& next) {
+    SDL_Rect joined = Union(band, next);
+    int top = band.y + band.h;
+    SDL_Rect gap{joined.x, top, joined.w, next.y - top};
+    SDL_Rect part;
+    for (const auto* frame : {&before, &now}) {
+        for (const CanvasItem& item : *frame) {
+            if (Intersect(item.bounds(), gap, &part) && !Uniform(item, joined)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The moved items (in order of offset, then from the top) gathered into bands; empty when
 // things moved every way.
-std::vector<Band> MovedBands(const std::vector<Moved>& moved) {
+std::vector<Band> MovedBands(const std::vector<Moved>& moved, const std::vector<CanvasItem>& before,
+                             const std::vector<CanvasItem>& now) {
     constexpr std::size_t kMostOffsets = 256;
     std::vector<Band> bands;
     std::size_t offsets = 0;
@@ -180,7 +200,8 @@ std::vector<Band> MovedBands(const std::vector<Moved>& moved) {
         }
         Band* band = bands.empty() ? nullptr : &bands.back();
         if (sameOffset && band != nullptr &&
-            m.extent.y <= band->shift.area.y + band->shift.area.h) {
+            (m.extent.y <= band->shift.area.y + band->shift.area.h ||
+             PlainGap(before, now, band->shift.area, m.extent))) {
             band->shift.area = Union(band->shift.area, m.extent);
             band->moved += m.area;
         } else {
@@ -209,7 +230,7 @@ std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
         return {};
     }
     KeepLikeliestOffsets(moved, now.size());
-    std::vector<Band> bands = MovedBands(moved);
+    std::vector<Band> bands = MovedBands(moved, before, now);
     // Largest first; of equal ones, the first in order.
     std::stable_sort(bands.begin(), bands.end(),
                      [](const Band& a, const Band& b) { return a.moved > b.moved; });

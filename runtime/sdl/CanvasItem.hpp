@@ -27,12 +27,12 @@ struct CanvasItem {
     // The output pixels it may change.
     inline SDL_Rect bounds() const;
     // Unscaled and unflipped: drawn under any clip it gives exactly the pixels it gives whole.
-    bool exact() const;
+    inline bool exact() const;
     // Leaves every pixel it may change opaque, whatever was under it.
-    bool opaque() const;
+    inline bool opaque() const;
     // Leaves every pixel of `area` opaque, whatever was under it.
-    bool covers(const SDL_Rect& area) const;
-    bool operator==(const CanvasItem& o) const;
+    inline bool covers(const SDL_Rect& area) const;
+    inline bool operator==(const CanvasItem& o) const;
 };
 
 // Serial numbers of textures: a number is never given twice in a run, so that a frame's items
@@ -73,15 +73,51 @@ inline bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b);
+inline SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) {
+        return b;
+    }
+    if (b.w <= 0 || b.h <= 0) {
+        return a;
+    }
+    int left = a.x < b.x ? a.x : b.x;
+    int top = a.y < b.y ? a.y : b.y;
+    int right = a.x + a.w > b.x + b.w ? a.x + a.w : b.x + b.w;
+    int bottom = a.y + a.h > b.y + b.h ? a.y + a.h : b.y + b.h;
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 inline long long Area(const SDL_Rect& r) {
     return static_cast<long long>(r.w) * r.h;
+}
+
+inline bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
 SDL_Rect CanvasItem::bounds() const {
     SDL_Rect out;
     Intersect(dst, clip, &out);
     return out;
+}
+
+bool CanvasItem::exact() const {
+    return kind == Kind::Fill || (flip == SDL_FLIP_NONE && src.w == dst.w && src.h == dst.h);
+}
+
+bool CanvasItem::opaque() const {
+    return blend == SDL_BLENDMODE_NONE && (kind == Kind::Fill || (exact() && a == 255));
+}
+
+bool CanvasItem::covers(const SDL_Rect& area) const {
+    return opaque() && Contains(bounds(), area);
+}
+
+// Where it lies first: of two items of a moving list, that is what tells them apart.
+bool CanvasItem::operator==(const CanvasItem& o) const {
+    return SameRect(dst, o.dst) && id == o.id && kind == o.kind && blend == o.blend &&
+           flip == o.flip && r == o.r && g == o.g && b == o.b && a == o.a &&
+           SameRect(clip, o.clip) && SameRect(src, o.src);
 }
 
 }  // namespace tessera

@@ -15,10 +15,6 @@ namespace tessera {
 
 namespace {
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
 // Everything of an item but where it lies.
 std::uint64_t LookKey(const CanvasItem& c) {
     std::uint64_t h = c.id * 0x9E3779B97F4A7C15ULL;

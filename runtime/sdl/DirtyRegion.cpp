@@ -118,11 +118,11 @@ long long DirtyRegion::area() const {
     return sum;
 }
 
-void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
-                 DirtyRegion& dirty, Marks marks) {
+bool MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
+                 DirtyRegion& dirty, Marks marks, long long enough) {
     if (before.empty()) {
         dirty.addAll();
-        return;
+        return true;
     }
     // Walks both frames in order, matching equal items; an item that came or went is found by
     // looking a few items ahead. Every item left unmatched is marked, in both frames.
@@ -140,7 +140,10 @@ void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
     std::size_t j = 0;
     while (i < before.size() || j < now.size()) {
         if (dirty.whole()) {
-            return;
+            return true;
+        }
+        if (enough < std::numeric_limits<long long>::max() && dirty.area() > enough) {
+            return false;
         }
         if (i < before.size() && j < now.size() && before[i] == now[j]) {
             ++i;
@@ -176,6 +179,7 @@ void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
             }
         }
     }
+    return true;
 }
 
 void WidenForInexactItems(const std::vector<CanvasItem>& items, DirtyRegion& dirty) {

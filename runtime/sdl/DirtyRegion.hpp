@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <limits>
 #include <vector>
 
 #include "runtime/Types.hpp"
@@ -40,9 +41,11 @@ enum class Marks { Bounds, Seen };
 
 // Marks what changed from one frame's items to the next: the items of either frame that are not
 // matched, in order, by an equal item of the other. What lies outside the marks is drawn by the
-// same items in the same order, but for items hidden in both frames.
-void MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
-                 DirtyRegion& dirty, Marks marks = Marks::Bounds);
+// same items in the same order, but for items hidden in both frames. Returns false when it
+// stopped early, the region holding more than `enough` pixels: the rest is then not marked.
+bool MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
+                 DirtyRegion& dirty, Marks marks = Marks::Bounds,
+                 long long enough = std::numeric_limits<long long>::max());
 
 // A scaled or flipped item samples its picture differently when it is drawn cut by a clip, so
 // every dirty rectangle that meets one is widened to hold all of it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/Assets.hpp"
 #include "runtime/Journal.hpp"
@@ -67,16 +68,16 @@ TextureFormats ChooseFormats(SDL_Renderer* renderer, Uint32 outputFormat) {
     return TextureFormats{native, native};
 }
 
-// Whether moving pixels could be worth it: a move is taken only where drawing again would
-// cover more than a quarter of the port that moved, so a change smaller than a quarter of the
-// smallest port needs no search.
-bool MayShift(const std::vector<CanvasItem>& items, const DirtyRegion& dirty) {
+// Moving pixels is looked into only where drawing again would cover more than a quarter of the
+// smallest port (a move is taken only where it would cover more than a quarter of the port that
+// moved), so a smaller change needs no search; -1 when there is no port.
+long long LeastShiftWorthy(const std::vector<CanvasItem>& items) {
     long long smallest = -1;
     for (const CanvasItem& item : items) {
         long long a = Area(item.clip);
         smallest = smallest < 0 ? a : std::min(smallest, a);
     }
-    return smallest >= 0 && dirty.area() * 4 > smallest;
+    return smallest < 0 ? -1 : smallest / 4;
 }
 
 }  // namespace
@@ -153,21 +154,29 @@ void SdlCanvas::markChanges(Size output) {
         dirty_.addAll();
         return;
     }
-    MarkChanges(previous_, current_, dirty_);
-    if (!keepsPixels_) {
-        if (!dirty_.empty()) {
+    if (!keepsPixels_ || !mover_) {
+        MarkChanges(previous_, current_, dirty_);
+        if (!keepsPixels_ && !dirty_.empty()) {
             dirty_.addAll();
         }
         return;
     }
-    std::vector<FrameShift> shifts;
-    if (mover_ && MayShift(current_, dirty_)) {
-        shifts = FindShifts(previous_, current_);
+    // The changes are marked only until they are known to be more than `enough`: a list that
+    // moved changes most of its items, and the pixels moved make the rest of the marks useless.
+    auto markUpTo = [&](long long enough) {
+        dirty_.reset(output);
+        return MarkChanges(previous_, current_, dirty_, Marks::Bounds, enough);
+    };
+    auto markAll = [&] { markUpTo(std::numeric_limits<long long>::max()); };
+    long long worthy = LeastShiftWorthy(current_);
+    if (worthy < 0 || (markUpTo(worthy) && dirty_.area() <= worthy)) {
+        return;  // all marked, and too little to be worth moving pixels for
     }
+    std::vector<FrameShift> shifts = FindShifts(previous_, current_);
     if (shifts.empty()) {
+        markAll();
         return;
     }
-    // Moving the pixels costs about a quarter of drawing them again.
     shifted_.reset(output);
     moved_ = previous_;
     long long movedArea = 0;
@@ -176,14 +185,18 @@ void SdlCanvas::markChanges(Size output) {
         movedArea += Area(shift.area);
     }
     MarkChanges(moved_, current_, shifted_, skipsHidden_ ? Marks::Seen : Marks::Bounds);
-    if (shifted_.area() + movedArea / 4 >= dirty_.area()) {
-        return;
+    // Moving the pixels costs about a quarter of drawing them again.
+    long long moving = shifted_.area() + movedArea / 4;
+    if (dirty_.area() <= moving && markUpTo(moving) && dirty_.area() <= moving) {
+        return;  // drawing again is cheaper
     }
     SDL_RenderFlush(renderer_);
     for (std::size_t i = 0; i < shifts.size(); ++i) {
         if (!mover_(shifts[i])) {
             if (i > 0) {
                 dirty_.addAll();  // some pixels moved, not all
+            } else {
+                markAll();
             }
             return;
         }

@@ -112,6 +112,38 @@ TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
     }
 }
 
+// The world list dragged where the output cannot move its pixels (a window surface it could not
+// lock): every frame is drawn again where it changed and still gives the whole picture.
+TEST(RepaintTest, AListDraggedWhereNoPixelsMoveGivesTheWholePicture) {
+    TestGame g;
+    g.start();
+    ASSERT_TRUE(g.runUntilScreen("main_menu"));
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    const Size size{480, 854};
+    SurfaceScreen parts(g.rt().assets(), size, log);
+    SurfaceScreen whole(g.rt().assets(), size, log);
+    ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
+    int refused = 0;
+    parts.canvas().setPixelMover([&refused](const FrameShift&) {
+        ++refused;
+        return false;
+    });
+    ASSERT_EQ(g.script("wait 150\ndown 240 571\nup\nwait 60\ndown 240 600\n"), "");
+    ASSERT_EQ(g.rt().screenName(), "world_selection");
+    parts.draw(g.rt().drawList(), false);
+    for (int y = 590; y >= 300; y -= 10) {
+        ASSERT_EQ(g.script("move 240 " + std::to_string(y) + "\n"), "");
+        parts.draw(g.rt().drawList(), false);
+        whole.draw(g.rt().drawList(), true);
+        ASSERT_EQ(FirstDifference(parts.surface(), whole.surface(), "repainted in parts", "whole"),
+                  "")
+            << "pointer at y " << y;
+    }
+    EXPECT_GT(refused, 10) << "the list moved whole, and moving its pixels was tried";
+}
+
 // A minute on the main menu: the screen fills with falling images, each moving a pixel now and
 // then somewhere else; a frame repaints only around those that moved, not one rectangle round
 // them all, and still gives the whole picture.

@@ -53,13 +53,23 @@ struct Moved {
     long long area;   // its pixels now
 };
 
-auto OffsetOf(const Moved& m) {
-    return std::make_tuple(m.port.x, m.port.y, m.port.w, m.port.h, m.dx, m.dy);
+// Two moves by the same offset in the same port. (Compared field by field: a scrolled frame
+// compares thousands of pairs.)
+bool SameOffset(const Moved& a, const Moved& b) {
+    return a.dy == b.dy && a.dx == b.dx && SameRect(a.port, b.port);
 }
 
-auto OrderOf(const Moved& m) {
-    return std::make_tuple(m.port.x, m.port.y, m.port.w, m.port.h, m.dx, m.dy, m.extent.y,
-                           m.extent.x, m.extent.h, m.extent.w, m.area);
+// In order of offset (port, then dx, dy), then from the top.
+bool InOrder(const Moved& a, const Moved& b) {
+    if (!SameOffset(a, b)) {
+        return std::tie(a.port.x, a.port.y, a.port.w, a.port.h, a.dx, a.dy) <
+               std::tie(b.port.x, b.port.y, b.port.w, b.port.h, b.dx, b.dy);
+    }
+    if (a.extent.y != b.extent.y) {
+        return a.extent.y < b.extent.y;
+    }
+    return std::tie(a.extent.x, a.extent.h, a.extent.w, a.area) <
+           std::tie(b.extent.x, b.extent.h, b.extent.w, b.area);
 }
 
 // A band of items that moved by one offset: rows of the view that touch or overlap.
@@ -131,14 +141,13 @@ std::vector<Moved> MovedItems(const std::vector<CanvasItem>& before,
 // an item equal to others is told from them by what the rest did. Leaves the items in order of
 // offset, then from the top.
 void KeepLikeliestOffsets(std::vector<Moved>& moved, std::size_t items) {
-    std::sort(moved.begin(), moved.end(),
-              [](const Moved& a, const Moved& b) { return OrderOf(a) < OrderOf(b); });
+    std::sort(moved.begin(), moved.end(), InOrder);
     // The votes of an offset: the pixels of all that may have moved by it.
     std::vector<long long> votes(moved.size());
     for (std::size_t i = 0; i < moved.size();) {
         std::size_t end = i;
         long long sum = 0;
-        for (; end < moved.size() && OffsetOf(moved[end]) == OffsetOf(moved[i]); ++end) {
+        for (; end < moved.size() && SameOffset(moved[end], moved[i]); ++end) {
             sum += moved[end].area;
         }
         std::fill(votes.begin() + static_cast<std::ptrdiff_t>(i),
@@ -190,7 +199,7 @@ std::vector<Band> MovedBands(const std::vector<Moved>& moved, const std::vector<
     std::size_t offsets = 0;
     for (std::size_t i = 0; i < moved.size(); ++i) {
         const Moved& m = moved[i];
-        bool sameOffset = i > 0 && OffsetOf(moved[i - 1]) == OffsetOf(m);
+        bool sameOffset = i > 0 && SameOffset(moved[i - 1], m);
         if (!sameOffset && ++offsets > kMostOffsets) {
             return {};  // nothing moved whole
         }

@@ -219,6 +219,8 @@ def game_command(args, case, work):
     display = DISPLAYS[size]
     frames = int((args.seconds + 30) * 60)
     base = [args.game, "--quiet", "--data", args.data, "--save-dir", os.path.join(work, "save")]
+    if getattr(args, "pair_seed", None) is not None:
+        base += ["--seed", str(args.pair_seed)]
     if case.startswith("drag"):
         game_args, lines = drag_script(args, display, work, frames)
     elif case.startswith("scroll"):
@@ -530,6 +532,9 @@ def main():
                     shutil.rmtree(os.path.join(work, "save"), ignore_errors=True)
                     measure(args, servers, case, work)  # the first start: saves, keeps sprites
                 for n in range(args.pairs):
+                    # The n-th pair of every run sees the same falling decoration, so that two
+                    # builds measured one after the other are measured on the same frames.
+                    args.pair_seed = n + 1
                     r = measure(args, servers, case, work)
                     results[case].append(r)
                     if args.keep:

@@ -11,16 +11,23 @@ void DrawContext::clearView(Color color) {
     list_.commands.push_back(std::move(c));
 }
 
+DrawCommand& DrawContext::push(DrawCommand::Kind kind) {
+    DrawCommand& c = list_.commands.emplace_back();
+    c.kind = kind;
+    c.anchored = anchored_;
+    c.anchorX = anchorX_;
+    c.anchorY = anchorY_;
+    return c;
+}
+
 void DrawContext::fillRect(double x1, double y1, double x2, double y2) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
+    DrawCommand& c = push(DrawCommand::Kind::Rect);
     c.x = x1;
     c.y = y1;
     c.x2 = x2;
     c.y2 = y2;
     c.color = color_;
     c.alpha = alpha_;
-    list_.commands.push_back(std::move(c));
 }
 
 void DrawContext::drawSprite(SpriteId sprite, int frame, double x, double y) {
@@ -49,8 +56,7 @@ void DrawContext::drawSpriteStretched(SpriteId sprite, int frame, double x, doub
 
 DrawCommand& DrawContext::pushSprite(SpriteId sprite, int frame, double x, double y, Color blend,
                                      double alpha) {
-    DrawCommand& c = list_.commands.emplace_back();
-    c.kind = DrawCommand::Kind::Sprite;
+    DrawCommand& c = push(DrawCommand::Kind::Sprite);
     c.sprite = sprite;
     c.frame = frame;
     c.x = x;
@@ -61,8 +67,7 @@ DrawCommand& DrawContext::pushSprite(SpriteId sprite, int frame, double x, doubl
 }
 
 void DrawContext::drawText(double x, double y, std::string_view text) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
+    DrawCommand& c = push(DrawCommand::Kind::Text);
     c.x = x;
     c.y = y;
     c.font = font_;
@@ -71,12 +76,12 @@ void DrawContext::drawText(double x, double y, std::string_view text) {
     c.color = color_;
     c.alpha = alpha_;
     c.text = std::string(text);
-    list_.commands.push_back(std::move(c));
 }
 
 void DrawContext::beginView(int index, const Rect& area, const Rect& port) {
     view_ = index;
     viewArea_ = area;
+    anchored_ = false;
     DrawCommand c;
     c.kind = DrawCommand::Kind::BeginView;
     c.view = index;
@@ -89,9 +94,16 @@ void DrawContext::beginGui() {
     view_ = -1;
     viewArea_ = Rect{0, 0, static_cast<double>(list_.guiSize.width),
                      static_cast<double>(list_.guiSize.height)};
+    anchored_ = false;
     DrawCommand c;
     c.kind = DrawCommand::Kind::BeginGui;
     list_.commands.push_back(std::move(c));
+}
+
+void DrawContext::setAnchor(double x, double y) {
+    anchored_ = true;
+    anchorX_ = x;
+    anchorY_ = y;
 }
 
 void DrawContext::resetState() {

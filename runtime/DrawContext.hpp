@@ -48,11 +48,17 @@ class DrawContext {
     void beginView(int index, const Rect& area, const Rect& port);
     void beginGui();
     void resetState();
+    // The place of the entity whose draw handler runs: every command recorded until the next
+    // call is anchored there. Beginning a view or the screen-fixed layer clears it.
+    void setAnchor(double x, double y);
+    void clearAnchor() { anchored_ = false; }
 
   private:
     // Appends a sprite command, unscaled; the caller adds its scale or size.
     DrawCommand& pushSprite(SpriteId sprite, int frame, double x, double y, Color blend,
                             double alpha);
+    // Appends a command of a kind, anchored where the current entity lies.
+    DrawCommand& push(DrawCommand::Kind kind);
 
     DrawList& list_;
     const AssetRegistry& assets_;
@@ -63,6 +69,9 @@ class DrawContext {
     FontId font_ = kNoFont;
     HAlign halign_ = HAlign::Left;
     VAlign valign_ = VAlign::Top;
+    bool anchored_ = false;
+    double anchorX_ = 0;
+    double anchorY_ = 0;
 };
 
 }  // namespace tessera

@@ -246,9 +246,12 @@ void Runtime::drawView(DrawContext& dc, int index) {
     dc.resetState();
     for (const Drawn& d : order) {
         if (d.entity->alive_) {
+            // Read now: a draw handler drawn earlier may have placed this entity.
+            dc.setAnchor(d.entity->x, d.entity->y);
             d.entity->onDraw(dc);
         }
     }
+    dc.clearAnchor();
 }
 
 void Runtime::stepOverlays() {

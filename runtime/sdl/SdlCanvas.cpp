@@ -42,6 +42,57 @@ bool Finite(double a, double b, double c, double d) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
+// An output distance without the noise of the arithmetic that led to it: an offset of 22.5
+// computed as 22.499999999 would round a pixel apart from one computed as 22.500000001.
+double Settled(double v) {
+    constexpr double kSteps = 512;  // per output pixel
+    return std::round(v * kSteps) / kSteps;
+}
+
+// Where the view coordinates of one command lie in the output, relative to a whole output
+// pixel. An anchored command lies at its anchor's output pixel, rounded, plus its offsets from
+// the anchor, each rounded on its own: the parts of one entity keep their pixel layout wherever
+// it lies, and entities a whole number of output pixels apart are rounded alike. A command
+// drawn by no entity rounds its own place, relative to the output's origin.
+class Placement {
+  public:
+    Placement(const ViewMapping& m, const DrawCommand& c) : mapping_(m) {
+        constexpr double kFar = 1e7;  // as in Span
+        anchored_ = c.anchored && std::isfinite(c.anchorX) && std::isfinite(c.anchorY);
+        if (anchored_) {
+            anchorX_ = c.anchorX;
+            anchorY_ = c.anchorY;
+            originX_ = static_cast<int>(
+                std::lround(std::clamp(Settled(m.toOutputX(anchorX_)), -kFar, kFar)));
+            originY_ = static_cast<int>(
+                std::lround(std::clamp(Settled(m.toOutputY(anchorY_)), -kFar, kFar)));
+        }
+    }
+
+    double x(double viewX) const {
+        return anchored_ ? Settled((viewX - anchorX_) * mapping_.scaleX())
+                         : mapping_.toOutputX(viewX);
+    }
+    double y(double viewY) const {
+        return anchored_ ? Settled((viewY - anchorY_) * mapping_.scaleY())
+                         : mapping_.toOutputY(viewY);
+    }
+    // Whole output pixels, from pixels relative to the origin.
+    SDL_Rect place(SDL_Rect r) const {
+        r.x += originX_;
+        r.y += originY_;
+        return r;
+    }
+
+  private:
+    const ViewMapping& mapping_;
+    bool anchored_ = false;
+    double anchorX_ = 0;
+    double anchorY_ = 0;
+    int originX_ = 0;
+    int originY_ = 0;
+};
+
 const FontInfo kDefaultFont{"default", 16, false};
 
 // The white texture that rectangles are drawn with, tinted; larger rectangles take several.
@@ -268,9 +319,9 @@ void SdlCanvas::layout(const DrawList& list, Size output) {
                 break;
             case DrawCommand::Kind::Rect:
                 if (Finite(c.x, c.y, c.x2, c.y2)) {
-                    fill(Span(mapping_.toOutputX(c.x), mapping_.toOutputY(c.y),
-                              mapping_.toOutputX(c.x2), mapping_.toOutputY(c.y2)),
-                         c.color, AlphaByte(c.alpha));
+                    Placement at(mapping_, c);
+                    fill(at.place(Span(at.x(c.x), at.y(c.y), at.x(c.x2), at.y(c.y2))), c.color,
+                         AlphaByte(c.alpha));
                 }
                 break;
             case DrawCommand::Kind::Text:
@@ -354,13 +405,14 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     if (!Finite(x0, y0, x1, y1)) {
         return;
     }
-    double ox0 = mapping_.toOutputX(x0);
-    double oy0 = mapping_.toOutputY(y0);
-    double ox1 = mapping_.toOutputX(x1);
-    double oy1 = mapping_.toOutputY(y1);
+    Placement at(mapping_, c);
+    double ox0 = at.x(x0);
+    double oy0 = at.y(y0);
+    double ox1 = at.x(x1);
+    double oy1 = at.y(y1);
     if (stretch && info->nineSlice > 0) {
         // Each size in use is composed once and then copied as it is.
-        SDL_Rect dst = Span(ox0, oy0, ox1, oy1);
+        SDL_Rect dst = at.place(Span(ox0, oy0, ox1, oy1));
         if (dst.w > 0 && dst.h > 0 && tex.picture != nullptr) {
             copy(nineSlice(c, tex, dst.w, dst.h), SDL_Rect{0, 0, dst.w, dst.h}, dst, c.color, alpha,
                  SDL_FLIP_NONE);
@@ -372,8 +424,8 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     double fx1 = static_cast<double>(tex.part.x + tex.part.w) / tex.width;
     double fy0 = static_cast<double>(tex.part.y) / tex.height;
     double fy1 = static_cast<double>(tex.part.y + tex.part.h) / tex.height;
-    SDL_Rect dst = Span(ox0 + (ox1 - ox0) * fx0, oy0 + (oy1 - oy0) * fy0, ox0 + (ox1 - ox0) * fx1,
-                        oy0 + (oy1 - oy0) * fy1);
+    SDL_Rect dst = at.place(Span(ox0 + (ox1 - ox0) * fx0, oy0 + (oy1 - oy0) * fy0,
+                                 ox0 + (ox1 - ox0) * fx1, oy0 + (oy1 - oy0) * fy1));
     int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
     if (tex.pieces != nullptr) {
         pieces(tex, dst, c.color, alpha, flip);
@@ -477,8 +529,9 @@ void SdlCanvas::text(const DrawCommand& c) {
     if (tex.texture == nullptr) {
         return;
     }
-    double left = mapping_.toOutputX(c.x);
-    double top = mapping_.toOutputY(c.y);
+    Placement at(mapping_, c);
+    double left = at.x(c.x);
+    double top = at.y(c.y);
     if (c.halign == HAlign::Center) {
         left -= tex.width / 2.0;
     } else if (c.halign == HAlign::Right) {
@@ -489,8 +542,10 @@ void SdlCanvas::text(const DrawCommand& c) {
     } else if (c.valign == VAlign::Bottom) {
         top -= tex.height;
     }
-    SDL_Rect dst{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), tex.width,
-                 tex.height};
+    constexpr double kFar = 1e7;  // as in Span
+    SDL_Rect dst = at.place(SDL_Rect{static_cast<int>(std::lround(std::clamp(left, -kFar, kFar))),
+                                     static_cast<int>(std::lround(std::clamp(top, -kFar, kFar))),
+                                     tex.width, tex.height});
     copy(Placed{tex.texture, tex.id, false}, SDL_Rect{0, 0, tex.width, tex.height}, dst, c.color,
          alpha, SDL_FLIP_NONE);
 }

@@ -6,6 +6,7 @@
 
 #include "runtime/Journal.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
+#include "tests/support/SurfaceScreen.hpp"
 #include "tests/support/TempDir.hpp"
 #include "tests/support/TestRuntime.hpp"
 
@@ -159,6 +160,71 @@ TEST(CanvasTest, KnownDrawListGivesKnownPixels) {
 }
 
 // On a window of another shape than the game (landscape, full screen) the bars around the game
+
+// At a scale of 2.25 an entity's parts (a rectangle and a sprite, at offsets that are not whole
+// output pixels) keep the same pixels relative to one another wherever the entity lies, and an
+// entity 4 view pixels (9 output pixels) further lies exactly 9 pixels further. Without an
+// entity a command rounds its own place.
+TEST(CanvasTest, AnEntitysPartsKeepTheirPixelsWhereverItLies) {
+    AssetRegistry assets;
+    SpriteId half = assets.addSprite(HalfSprite());
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    testing::SurfaceScreen screen(assets, Size{36, 36}, log);
+    ASSERT_TRUE(screen.ready()) << SDL_GetError();
+    // The items of the entity drawn at (a, a), each relative to the first.
+    auto layout = [&](double a, bool anchored) {
+        DrawList list;
+        list.portSize = list.guiSize = Size{16, 16};
+        DrawContext dc(list, assets);
+        dc.beginView(0, Rect{0, 0, 16, 16}, Rect{0, 0, 16, 16});
+        if (anchored) {
+            dc.setAnchor(a, a);
+        }
+        dc.fillRect(a + 1.5, a + 0.5, a + 5, a + 3);
+        dc.drawSprite(half, 0, a + 4.5, a + 4.7);  // its corner at (a + 2.5, a + 2.7)
+        screen.draw(list, false);
+        std::vector<SDL_Rect> placed;
+        const std::vector<CanvasItem>& items = screen.canvas().items();
+        for (std::size_t i = 1; i < items.size(); ++i) {  // the first fills the bars
+            placed.push_back(items[i].dst);
+        }
+        return placed;
+    };
+    auto same = [](const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b, int shift) {
+        bool equal = a.size() == b.size();
+        for (std::size_t i = 0; equal && i < a.size(); ++i) {
+            equal = a[i].x + shift == b[i].x && a[i].y + shift == b[i].y && a[i].w == b[i].w &&
+                    a[i].h == b[i].h;
+        }
+        return equal;
+    };
+    auto relative = [](std::vector<SDL_Rect> r) {
+        for (std::size_t i = r.size(); i-- > 0;) {
+            r[i].x -= r[0].x;
+            r[i].y -= r[0].y;
+        }
+        return r;
+    };
+    const std::vector<SDL_Rect> first = relative(layout(0, true));
+    ASSERT_EQ(first.size(), 2u);
+    for (double a : {0.1, 0.2, 0.25, 1.0 / 3, 0.5, 0.7, 0.1 + 0.2, 1.0, 2.75, 3.9}) {
+        SCOPED_TRACE(a);
+        std::vector<SDL_Rect> at = layout(a, true);
+        EXPECT_TRUE(same(relative(at), first, 0));
+        EXPECT_TRUE(same(at, layout(a + 4, true), 9));
+    }
+    // Without an anchor the rectangle's corner 1.6 x 2.25 = 3.6 rounds to 4 and the sprite's
+    // 2.6 x 2.25 = 5.85 to 6, 2 apart; the entity's parts lie 3 apart, as at 0.
+    std::vector<SDL_Rect> own = layout(0.1, false);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0].x, 4);
+    EXPECT_EQ(own[1].x, 6);
+    EXPECT_EQ(own[0].y, 1);  // 0.6 x 2.25 = 1.35
+    EXPECT_EQ(first[1].x, 3);
+}
+
 // take the screen's background colour.
 TEST(CanvasTest, TheBarsTakeTheScreensBackground) {
     AssetRegistry assets;

@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
 #include "menus/Background.hpp"
+#include "menus/WorldSelection.hpp"
 #include "runtime/Journal.hpp"
 #include "tests/support/SurfaceScreen.hpp"
 #include "tests/support/TestGame.hpp"
@@ -142,6 +148,150 @@ TEST(RepaintTest, AListDraggedWhereNoPixelsMoveGivesTheWholePicture) {
             << "pointer at y " << y;
     }
     EXPECT_GT(refused, 10) << "the list moved whole, and moving its pixels was tried";
+}
+
+// The commands one entity drew in a frame (they share an anchor), with the view they draw in.
+struct EntityDrawing {
+    const DrawCommand* view = nullptr;
+    std::vector<const DrawCommand*> commands;
+};
+
+std::vector<EntityDrawing> EntityDrawings(const DrawList& list) {
+    std::vector<EntityDrawing> all;
+    const DrawCommand* view = nullptr;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::BeginView) {
+            view = &c;
+        } else if (c.anchored) {
+            const DrawCommand* last = all.empty() ? nullptr : all.back().commands.back();
+            if (last == nullptr || all.back().view != view || last->anchorX != c.anchorX ||
+                last->anchorY != c.anchorY) {
+                all.push_back(EntityDrawing{view, {}});
+            }
+            all.back().commands.push_back(&c);
+        }
+    }
+    return all;
+}
+
+// While the world list is dragged and glides on at 1080 x 1920, the list moves by 11 to 37
+// output pixels a frame, mostly not a whole number: the texts on each world's panel (its name
+// and the line under it) keep the same pixels relative to the panel's picture in every frame,
+// and the frames repainted in parts still give the whole picture.
+TEST(RepaintTest, TextsKeepTheirPlaceOnTheirPanelsWhileTheWorldListMoves) {
+    const SystemInfo system{OsKind::Android, Size{1080, 1920}};
+    TestGame g(system);
+    g.start();
+    ASSERT_TRUE(g.runUntilScreen("main_menu"));
+    ASSERT_EQ(g.script("wait 150\ndown 240 571\nup\nwait 40\n"), "");
+    ASSERT_EQ(g.rt().screenName(), "world_selection");
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    const Size size = system.display;
+    SurfaceScreen parts(g.rt().assets(), size, log);
+    SurfaceScreen whole(g.rt().assets(), size, log);
+    SurfaceScreen probe(g.rt().assets(), size, log);  // lays out one command at a time
+    ASSERT_TRUE(parts.ready() && whole.ready() && probe.ready()) << SDL_GetError();
+    whole.canvas().setSkipsHidden(false);
+
+    std::vector<std::string> steps{"down 240 700"};
+    double y = 700;
+    for (int i = 0; i < 30; ++i) {
+        y -= 5 + (i * 7) % 11 + (i % 3) * 0.5;  // 5 to 16.5 view pixels
+        steps.push_back("move 240 " + std::to_string(y));
+    }
+    steps.push_back("up");
+    steps.insert(steps.end(), 30, "wait 1");
+
+    std::set<std::string> names;
+    for (const WorldPanel* panel : g.rt().all<WorldPanel>()) {
+        names.insert(panel->worldName);
+    }
+    ASSERT_GE(names.size(), 3u);
+    // The output rectangle round the items a command lays out, drawn alone in its view.
+    auto laidOut = [&](const DrawList& list, const DrawCommand& view, const DrawCommand& c) {
+        DrawList one;
+        one.portSize = list.portSize;
+        one.guiSize = list.guiSize;
+        one.antialias = list.antialias;
+        one.commands = {view, c};
+        probe.draw(one, false);
+        SDL_Rect around{0, 0, 0, 0};
+        const std::vector<CanvasItem>& items = probe.canvas().items();
+        for (std::size_t i = 1; i < items.size(); ++i) {  // the first fills the bars
+            SDL_UnionRect(&around, &items[i].dst, &around);
+        }
+        return around;
+    };
+    // By world: the panel picture's size, and each text's rectangle relative to it. A panel
+    // cut by the view's edge lays out fewer pieces and so looks smaller.
+    struct Seen {
+        int frame;
+        std::pair<int, int> panelSize;
+        std::vector<std::array<int, 4>> texts;
+    };
+    std::map<std::string, std::vector<Seen>> seen;
+    std::set<int> panelTops;
+    int frame = 0;
+    for (const std::string& step : steps) {
+        ASSERT_EQ(g.script(step + "\n"), "") << step;
+        const DrawList& list = g.rt().drawList();
+        parts.draw(list, false);
+        for (const EntityDrawing& drawing : EntityDrawings(list)) {
+            const DrawCommand& picture = *drawing.commands.front();
+            auto name = std::find_if(
+                drawing.commands.begin(), drawing.commands.end(), [&](const DrawCommand* c) {
+                    return c->kind == DrawCommand::Kind::Text && names.count(c->text) != 0;
+                });
+            if (picture.kind != DrawCommand::Kind::Sprite || name == drawing.commands.end()) {
+                continue;
+            }
+            SDL_Rect panel = laidOut(list, *drawing.view, picture);
+            if (panel.w == 0) {
+                continue;  // beyond the view
+            }
+            panelTops.insert(panel.y);
+            Seen s{frame, {panel.w, panel.h}, {}};
+            bool cut = false;  // a text beyond the view
+            for (const DrawCommand* c : drawing.commands) {
+                if (c->kind == DrawCommand::Kind::Text) {
+                    SDL_Rect r = laidOut(list, *drawing.view, *c);
+                    s.texts.push_back({r.x - panel.x, r.y - panel.y, r.w, r.h});
+                    cut = cut || r.w == 0;
+                }
+            }
+            if (!cut) {
+                seen[(*name)->text].push_back(s);
+            }
+        }
+        if (++frame % 4 == 0) {
+            whole.draw(list, true);
+            ASSERT_EQ(
+                FirstDifference(parts.surface(), whole.surface(), "repainted in parts", "whole"),
+                "")
+                << "frame " << frame << " after '" << step << "'";
+        }
+    }
+    int checked = 0;
+    for (const auto& [name, all] : seen) {
+        auto area = [](const Seen& s) { return s.panelSize.first * s.panelSize.second; };
+        const Seen& first =
+            *std::max_element(all.begin(), all.end(),
+                              [&](const Seen& a, const Seen& b) { return area(a) < area(b); });
+        int wholeFrames = 0;
+        for (const Seen& s : all) {
+            if (s.panelSize == first.panelSize) {
+                ++wholeFrames;
+                EXPECT_EQ(s.texts, first.texts)
+                    << name << " in frame " << s.frame << ", against frame " << first.frame;
+            }
+        }
+        checked += wholeFrames > 10 && first.texts.size() >= 2 ? 1 : 0;
+    }
+    EXPECT_GE(checked, 3) << "several panels seen whole, with two texts, in many frames";
+    EXPECT_GT(panelTops.size(), 30u) << "the panels moved in every frame";
+    EXPECT_GT(parts.shifts(), 30) << "the list's pixels were moved";
 }
 
 // A minute on the main menu: the screen fills with falling images, each moving a pixel now and

@@ -28,8 +28,8 @@ struct DrawCommand {
     double x = 0;
     double y = 0;
     // The place of the entity that drew the command, in the same coordinates as (x, y). The
-    // command is placed by the anchor's whole output pixel and its own offset from the anchor,
-    // each rounded, so that the parts of one entity keep their pixel layout as it moves. A
+    // command is placed at the anchor's output pixel, rounded, plus its own offset from the
+    // anchor, scaled, so that the parts of one entity keep their pixel layout as it moves. A
     // command drawn by no entity is not anchored and rounds its own place.
     bool anchored = false;
     double anchorX = 0;

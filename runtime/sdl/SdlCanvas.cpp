@@ -49,11 +49,13 @@ double Settled(double v) {
     return std::round(v * kSteps) / kSteps;
 }
 
-// Where the view coordinates of one command lie in the output, relative to a whole output
-// pixel. An anchored command lies at its anchor's output pixel, rounded, plus its offsets from
-// the anchor, each rounded on its own: the parts of one entity keep their pixel layout wherever
-// it lies, and entities a whole number of output pixels apart are rounded alike. A command
-// drawn by no entity rounds its own place, relative to the output's origin.
+// Where the view coordinates of one command lie in the output. An anchored command lies at its
+// anchor's output pixel, rounded, plus its own offsets from the anchor, scaled: the sum is
+// rounded as every place is, and since the pixel is whole and the offsets free of noise, the
+// parts of one entity keep their pixel layout wherever it lies, and entities a whole number of
+// output pixels apart are rounded alike. Where the offsets are whole (a scale of 1, parts at
+// whole view pixels from the entity) this rounds every place on the output as before. A
+// command drawn by no entity rounds its own place.
 class Placement {
   public:
     Placement(const ViewMapping& m, const DrawCommand& c) : mapping_(m) {
@@ -62,26 +64,23 @@ class Placement {
         if (anchored_) {
             anchorX_ = c.anchorX;
             anchorY_ = c.anchorY;
-            originX_ = static_cast<int>(
-                std::lround(std::clamp(Settled(m.toOutputX(anchorX_)), -kFar, kFar)));
-            originY_ = static_cast<int>(
-                std::lround(std::clamp(Settled(m.toOutputY(anchorY_)), -kFar, kFar)));
+            // Halves round up, as lround rounds a place on the output.
+            originX_ = std::floor(std::clamp(m.toOutputX(anchorX_), -kFar, kFar) + 0.5);
+            originY_ = std::floor(std::clamp(m.toOutputY(anchorY_), -kFar, kFar) + 0.5);
         }
     }
 
     double x(double viewX) const {
-        return anchored_ ? Settled((viewX - anchorX_) * mapping_.scaleX())
+        return anchored_ ? originX_ + Settled((viewX - anchorX_) * mapping_.scaleX())
                          : mapping_.toOutputX(viewX);
     }
     double y(double viewY) const {
-        return anchored_ ? Settled((viewY - anchorY_) * mapping_.scaleY())
+        return anchored_ ? originY_ + Settled((viewY - anchorY_) * mapping_.scaleY())
                          : mapping_.toOutputY(viewY);
     }
-    // Whole output pixels, from pixels relative to the origin.
-    SDL_Rect place(SDL_Rect r) const {
-        r.x += originX_;
-        r.y += originY_;
-        return r;
+    // A distance in output pixels from a place given by x() or y(), exact where those are.
+    double offset(double outputPixels) const {
+        return anchored_ ? Settled(outputPixels) : outputPixels;
     }
 
   private:
@@ -89,8 +88,8 @@ class Placement {
     bool anchored_ = false;
     double anchorX_ = 0;
     double anchorY_ = 0;
-    int originX_ = 0;
-    int originY_ = 0;
+    double originX_ = 0;  // whole output pixels
+    double originY_ = 0;
 };
 
 const FontInfo kDefaultFont{"default", 16, false};
@@ -320,7 +319,7 @@ void SdlCanvas::layout(const DrawList& list, Size output) {
             case DrawCommand::Kind::Rect:
                 if (Finite(c.x, c.y, c.x2, c.y2)) {
                     Placement at(mapping_, c);
-                    fill(at.place(Span(at.x(c.x), at.y(c.y), at.x(c.x2), at.y(c.y2))), c.color,
+                    fill(Span(at.x(c.x), at.y(c.y), at.x(c.x2), at.y(c.y2)), c.color,
                          AlphaByte(c.alpha));
                 }
                 break;
@@ -412,7 +411,7 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     double oy1 = at.y(y1);
     if (stretch && info->nineSlice > 0) {
         // Each size in use is composed once and then copied as it is.
-        SDL_Rect dst = at.place(Span(ox0, oy0, ox1, oy1));
+        SDL_Rect dst = Span(ox0, oy0, ox1, oy1);
         if (dst.w > 0 && dst.h > 0 && tex.picture != nullptr) {
             copy(nineSlice(c, tex, dst.w, dst.h), SDL_Rect{0, 0, dst.w, dst.h}, dst, c.color, alpha,
                  SDL_FLIP_NONE);
@@ -424,8 +423,8 @@ void SdlCanvas::sprite(const DrawCommand& c, bool antialias) {
     double fx1 = static_cast<double>(tex.part.x + tex.part.w) / tex.width;
     double fy0 = static_cast<double>(tex.part.y) / tex.height;
     double fy1 = static_cast<double>(tex.part.y + tex.part.h) / tex.height;
-    SDL_Rect dst = at.place(Span(ox0 + (ox1 - ox0) * fx0, oy0 + (oy1 - oy0) * fy0,
-                                 ox0 + (ox1 - ox0) * fx1, oy0 + (oy1 - oy0) * fy1));
+    SDL_Rect dst = Span(ox0 + at.offset((ox1 - ox0) * fx0), oy0 + at.offset((oy1 - oy0) * fy0),
+                        ox0 + at.offset((ox1 - ox0) * fx1), oy0 + at.offset((oy1 - oy0) * fy1));
     int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
     if (tex.pieces != nullptr) {
         pieces(tex, dst, c.color, alpha, flip);
@@ -543,9 +542,9 @@ void SdlCanvas::text(const DrawCommand& c) {
         top -= tex.height;
     }
     constexpr double kFar = 1e7;  // as in Span
-    SDL_Rect dst = at.place(SDL_Rect{static_cast<int>(std::lround(std::clamp(left, -kFar, kFar))),
-                                     static_cast<int>(std::lround(std::clamp(top, -kFar, kFar))),
-                                     tex.width, tex.height});
+    SDL_Rect dst{static_cast<int>(std::lround(std::clamp(left, -kFar, kFar))),
+                 static_cast<int>(std::lround(std::clamp(top, -kFar, kFar))), tex.width,
+                 tex.height};
     copy(Placed{tex.texture, tex.id, false}, SDL_Rect{0, 0, tex.width, tex.height}, dst, c.color,
          alpha, SDL_FLIP_NONE);
 }

@@ -53,14 +53,16 @@ double Settled(double v) {
 // anchor's output pixel, rounded, plus its own offsets from the anchor, scaled: the sum is
 // rounded as every place is, and since the pixel is whole and the offsets free of noise, the
 // parts of one entity keep their pixel layout wherever it lies, and entities a whole number of
-// output pixels apart are rounded alike. Where the offsets are whole (a scale of 1, parts at
-// whole view pixels from the entity) this rounds every place on the output as before. A
-// command drawn by no entity rounds its own place.
+// output pixels apart are rounded alike. At a whole scale (1 on a 480 x 854 window) a whole view
+// pixel is a whole output pixel already: there anchors are not used and every place is rounded
+// as it always was, entities at fractions of a pixel included. A command drawn by no entity
+// rounds its own place.
 class Placement {
   public:
     Placement(const ViewMapping& m, const DrawCommand& c) : mapping_(m) {
         constexpr double kFar = 1e7;  // as in Span
-        anchored_ = c.anchored && std::isfinite(c.anchorX) && std::isfinite(c.anchorY);
+        anchored_ = c.anchored && std::isfinite(c.anchorX) && std::isfinite(c.anchorY) &&
+                    !(Whole(m.scaleX()) && Whole(m.scaleY()));
         if (anchored_) {
             anchorX_ = c.anchorX;
             anchorY_ = c.anchorY;
@@ -84,6 +86,8 @@ class Placement {
     }
 
   private:
+    static bool Whole(double scale) { return scale == std::floor(scale); }
+
     const ViewMapping& mapping_;
     bool anchored_ = false;
     double anchorX_ = 0;

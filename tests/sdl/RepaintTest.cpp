@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -292,6 +293,55 @@ TEST(RepaintTest, TextsKeepTheirPlaceOnTheirPanelsWhileTheWorldListMoves) {
     EXPECT_GE(checked, 3) << "several panels seen whole, with two texts, in many frames";
     EXPECT_GT(panelTops.size(), 30u) << "the panels moved in every frame";
     EXPECT_GT(parts.shifts(), 30) << "the list's pixels were moved";
+}
+
+// On a 480 x 854 window the scale is 1: where entities lie at fractions of a pixel (the falling
+// decoration, the list gliding on), anchoring their commands moves no item by a pixel.
+TEST(RepaintTest, AtAScaleOfOneAnchorsMoveNothing) {
+    TestGame g;
+    g.start();
+    ASSERT_TRUE(g.runUntilScreen("main_menu"));
+    Journal journal;
+    Log log(journal);
+    log.setQuiet(true);
+    const Size size{480, 854};
+    SurfaceScreen anchored(g.rt().assets(), size, log);
+    SurfaceScreen unanchored(g.rt().assets(), size, log);
+    ASSERT_TRUE(anchored.ready() && unanchored.ready()) << SDL_GetError();
+    std::vector<std::string> steps(300, "wait 1");
+    steps.insert(steps.end(), {"down 240 571", "up"});
+    steps.insert(steps.end(), 40, "wait 1");
+    steps.push_back("down 240 700");
+    for (double y = 693.5; y > 400; y -= 7.25) {
+        steps.push_back("move 240 " + std::to_string(y));
+    }
+    steps.push_back("up");
+    steps.insert(steps.end(), 60, "wait 1");
+    int frame = 0;
+    int fractional = 0;  // commands of entities at fractions of a pixel
+    for (const std::string& step : steps) {
+        ASSERT_EQ(g.script(step + "\n"), "") << step;
+        DrawList plain = g.rt().drawList();
+        for (DrawCommand& c : plain.commands) {
+            fractional += c.anchored && (c.anchorX != std::floor(c.anchorX) ||
+                                         c.anchorY != std::floor(c.anchorY));
+            c.anchored = false;
+        }
+        anchored.draw(g.rt().drawList(), false);
+        unanchored.draw(plain, false);
+        const std::vector<CanvasItem>& a = anchored.canvas().items();
+        const std::vector<CanvasItem>& b = unanchored.canvas().items();
+        ASSERT_EQ(a.size(), b.size()) << "frame " << frame;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_TRUE(SDL_RectEquals(&a[i].dst, &b[i].dst))
+                << "item " << i << " of frame " << frame << " on " << g.rt().screenName() << ": "
+                << a[i].dst.x << ", " << a[i].dst.y << " against " << b[i].dst.x << ", "
+                << b[i].dst.y;
+        }
+        ++frame;
+    }
+    EXPECT_EQ(g.rt().screenName(), "world_selection");
+    EXPECT_GT(fractional, 1000);
 }
 
 // A minute on the main menu: the screen fills with falling images, each moving a pixel now and

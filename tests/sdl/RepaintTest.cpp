@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "menus/Background.hpp"
@@ -21,6 +22,41 @@ using testing::FirstDifference;
 using testing::SurfaceScreen;
 using testing::TestGame;
 
+// A game on the main menu and two canvases that draw its frames on surfaces of the window's
+// format, as the window draws them: `parts` for frames repainted where they changed, `whole`
+// for the same frames painted whole.
+class OnTheMainMenu {
+  public:
+    explicit OnTheMainMenu(const SystemInfo& system = {}) : game_(system), log_(journal_) {
+        log_.setQuiet(true);
+    }
+    // Starts the game and makes the canvases, at the system's display size.
+    ::testing::AssertionResult start() {
+        game_.start();
+        if (!game_.runUntilScreen("main_menu")) {
+            return ::testing::AssertionFailure() << "the main menu did not show";
+        }
+        parts_.emplace(game_.rt().assets(), size(), log_);
+        whole_.emplace(game_.rt().assets(), size(), log_);
+        if (!parts_->ready() || !whole_->ready()) {
+            return ::testing::AssertionFailure() << SDL_GetError();
+        }
+        return ::testing::AssertionSuccess();
+    }
+    TestGame& game() { return game_; }
+    Log& log() { return log_; }
+    Size size() const { return game_.t.rt.system().display; }
+    SurfaceScreen& parts() { return *parts_; }
+    SurfaceScreen& whole() { return *whole_; }
+
+  private:
+    TestGame game_;
+    Journal journal_;
+    Log log_;
+    std::optional<SurfaceScreen> parts_;
+    std::optional<SurfaceScreen> whole_;
+};
+
 // Every frame of a walk through the game (the falling decoration, fades, the world list dragged
 // and flung, a level opened, a block carried over the others and let go) repainted in parts, or
 // with the last frame's pixels moved where the list moved, gives the same pixels as the frame
@@ -28,16 +64,12 @@ using testing::TestGame;
 // 23 pixels a frame, and its rows and the texts on them each round their own place, so they
 // move a pixel apart.
 void WalkRepaintsTheWholePicture(const SystemInfo& system) {
-    TestGame g(system);
-    g.start();
-    ASSERT_TRUE(g.runUntilScreen("main_menu"));
-    Journal journal;
-    Log log(journal);
-    log.setQuiet(true);
-    const Size size = system.display;
-    SurfaceScreen parts(g.rt().assets(), size, log);
-    SurfaceScreen whole(g.rt().assets(), size, log);
-    ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
+    OnTheMainMenu menu(system);
+    ASSERT_TRUE(menu.start());
+    TestGame& g = menu.game();
+    const Size size = menu.size();
+    SurfaceScreen& parts = menu.parts();
+    SurfaceScreen& whole = menu.whole();
     whole.canvas().setSkipsHidden(false);  // every item drawn, in order
 
     std::vector<std::string> steps;
@@ -122,16 +154,11 @@ TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
 // The world list dragged where the output cannot move its pixels (a window surface it could not
 // lock): every frame is drawn again where it changed and still gives the whole picture.
 TEST(RepaintTest, AListDraggedWhereNoPixelsMoveGivesTheWholePicture) {
-    TestGame g;
-    g.start();
-    ASSERT_TRUE(g.runUntilScreen("main_menu"));
-    Journal journal;
-    Log log(journal);
-    log.setQuiet(true);
-    const Size size{480, 854};
-    SurfaceScreen parts(g.rt().assets(), size, log);
-    SurfaceScreen whole(g.rt().assets(), size, log);
-    ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
+    OnTheMainMenu menu;
+    ASSERT_TRUE(menu.start());
+    TestGame& g = menu.game();
+    SurfaceScreen& parts = menu.parts();
+    SurfaceScreen& whole = menu.whole();
     int refused = 0;
     parts.canvas().setPixelMover([&refused](const FrameShift&) {
         ++refused;
@@ -181,19 +208,16 @@ std::vector<EntityDrawing> EntityDrawings(const DrawList& list) {
 // and the frames repainted in parts still give the whole picture.
 TEST(RepaintTest, TextsKeepTheirPlaceOnTheirPanelsWhileTheWorldListMoves) {
     const SystemInfo system{OsKind::Android, Size{1080, 1920}};
-    TestGame g(system);
-    g.start();
-    ASSERT_TRUE(g.runUntilScreen("main_menu"));
+    OnTheMainMenu menu(system);
+    ASSERT_TRUE(menu.start());
+    TestGame& g = menu.game();
     ASSERT_EQ(g.script("wait 150\ndown 240 571\nup\nwait 40\n"), "");
     ASSERT_EQ(g.rt().screenName(), "world_selection");
-    Journal journal;
-    Log log(journal);
-    log.setQuiet(true);
-    const Size size = system.display;
-    SurfaceScreen parts(g.rt().assets(), size, log);
-    SurfaceScreen whole(g.rt().assets(), size, log);
-    SurfaceScreen probe(g.rt().assets(), size, log);  // lays out one command at a time
-    ASSERT_TRUE(parts.ready() && whole.ready() && probe.ready()) << SDL_GetError();
+    const Size size = menu.size();
+    SurfaceScreen& parts = menu.parts();
+    SurfaceScreen& whole = menu.whole();
+    SurfaceScreen probe(g.rt().assets(), size, menu.log());  // lays out one command at a time
+    ASSERT_TRUE(probe.ready()) << SDL_GetError();
     whole.canvas().setSkipsHidden(false);
 
     std::vector<std::string> steps{"down 240 700"};
@@ -298,16 +322,11 @@ TEST(RepaintTest, TextsKeepTheirPlaceOnTheirPanelsWhileTheWorldListMoves) {
 // On a 480 x 854 window the scale is 1: where entities lie at fractions of a pixel (the falling
 // decoration, the list gliding on), anchoring their commands moves no item by a pixel.
 TEST(RepaintTest, AtAScaleOfOneAnchorsMoveNothing) {
-    TestGame g;
-    g.start();
-    ASSERT_TRUE(g.runUntilScreen("main_menu"));
-    Journal journal;
-    Log log(journal);
-    log.setQuiet(true);
-    const Size size{480, 854};
-    SurfaceScreen anchored(g.rt().assets(), size, log);
-    SurfaceScreen unanchored(g.rt().assets(), size, log);
-    ASSERT_TRUE(anchored.ready() && unanchored.ready()) << SDL_GetError();
+    OnTheMainMenu menu;
+    ASSERT_TRUE(menu.start());
+    TestGame& g = menu.game();
+    SurfaceScreen& anchored = menu.parts();
+    SurfaceScreen& unanchored = menu.whole();
     std::vector<std::string> steps(300, "wait 1");
     steps.insert(steps.end(), {"down 240 571", "up"});
     steps.insert(steps.end(), 40, "wait 1");
@@ -348,16 +367,12 @@ TEST(RepaintTest, AtAScaleOfOneAnchorsMoveNothing) {
 // then somewhere else; a frame repaints only around those that moved, not one rectangle round
 // them all, and still gives the whole picture.
 TEST(RepaintTest, AMinuteOnTheMainMenuRepaintsLittleOfEachFrame) {
-    TestGame g;
-    g.start();
-    ASSERT_TRUE(g.runUntilScreen("main_menu"));
-    Journal journal;
-    Log log(journal);
-    log.setQuiet(true);
-    const Size size{480, 854};
-    SurfaceScreen parts(g.rt().assets(), size, log);
-    SurfaceScreen whole(g.rt().assets(), size, log);
-    ASSERT_TRUE(parts.ready() && whole.ready()) << SDL_GetError();
+    OnTheMainMenu menu;
+    ASSERT_TRUE(menu.start());
+    TestGame& g = menu.game();
+    const Size size = menu.size();
+    SurfaceScreen& parts = menu.parts();
+    SurfaceScreen& whole = menu.whole();
     constexpr int kMinute = 3600;
     constexpr int kMeasured = 600;  // the last ten seconds
     long long repainted = 0;

@@ -26,10 +26,13 @@ Uint8 AlphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(std::min(alpha, 1.0) * 255));
 }
 
+// Output coordinates are clamped to this before they are rounded: far outside any output, and
+// safe to round to an int.
+constexpr double kFar = 1e7;
+
 // The whole output pixels of a rectangle of output coordinates. The size is rounded on its own,
 // so a picture drawn at its own size stays exactly that size wherever it lies.
 SDL_Rect Span(double x0, double y0, double x1, double y1) {
-    constexpr double kFar = 1e7;  // far outside any output, and safe to round
     double left = std::clamp(std::min(x0, x1), -kFar, kFar);
     double top = std::clamp(std::min(y0, y1), -kFar, kFar);
     double width = std::clamp(std::abs(x1 - x0), 0.0, kFar);
@@ -60,7 +63,6 @@ double Settled(double v) {
 class Placement {
   public:
     Placement(const ViewMapping& m, const DrawCommand& c) : mapping_(m) {
-        constexpr double kFar = 1e7;  // as in Span
         anchored_ = c.anchored && std::isfinite(c.anchorX) && std::isfinite(c.anchorY) &&
                     !(Whole(m.scaleX()) && Whole(m.scaleY()));
         if (anchored_) {
@@ -545,7 +547,6 @@ void SdlCanvas::text(const DrawCommand& c) {
     } else if (c.valign == VAlign::Bottom) {
         top -= tex.height;
     }
-    constexpr double kFar = 1e7;  // as in Span
     SDL_Rect dst{static_cast<int>(std::lround(std::clamp(left, -kFar, kFar))),
                  static_cast<int>(std::lround(std::clamp(top, -kFar, kFar))), tex.width,
                  tex.height};

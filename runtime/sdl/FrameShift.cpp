@@ -171,18 +171,29 @@ void KeepLikeliestOffsets(std::vector<Moved>& moved, std::size_t items) {
     moved.resize(kept);
 }
 
-// Whether the rows between a band and the next item that moved by its offset show only what
-// looks the same wherever its pixels come from (the screen's background between two panels of
-// a list): the band may then take the item in, gap and all, and the gap need not be drawn.
-bool PlainGap(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
-              const SDL_Rect& band, const SDL_Rect& next) {
-    SDL_Rect joined = Union(band, next);
+// Whether a band may take in the next item that moved by its offset, the rows between them and
+// all. Fills over the whole joined part look the same wherever their pixels come from (the
+// screen's background between two panels of a list). Anything else in the gap stayed where it
+// was (a decoration drifting behind the list): the move carries its pixels along, and it is drawn
+// again where they went and where it is. That is worth it while it costs less than the strip the
+// move would leave to draw at the band's edge. A scaled picture in the gap parts them: it would
+// keep the joined part from moving at all.
+bool JoinsAcrossGap(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
+                    const SDL_Rect& band, const Moved& next) {
+    SDL_Rect joined = Union(band, next.extent);
     int top = band.y + band.h;
-    SDL_Rect gap{joined.x, top, joined.w, next.y - top};
+    SDL_Rect gap{joined.x, top, joined.w, next.extent.y - top};
+    long long strip = static_cast<long long>(std::abs(next.dy)) * std::min(band.w, next.extent.w) +
+                      static_cast<long long>(std::abs(next.dx)) * std::min(band.h, next.extent.h);
+    long long carried = 0;
     SDL_Rect part;
     for (const auto* frame : {&before, &now}) {
         for (const CanvasItem& item : *frame) {
-            if (Intersect(item.bounds(), gap, &part) && !Uniform(item, joined)) {
+            if (!Intersect(item.bounds(), gap, &part) || Uniform(item, joined)) {
+                continue;
+            }
+            carried += 2 * Area(part);
+            if (!item.exact() || carried > strip) {
                 return false;
             }
         }
@@ -206,7 +217,7 @@ std::vector<Band> MovedBands(const std::vector<Moved>& moved, const std::vector<
         Band* band = bands.empty() ? nullptr : &bands.back();
         if (sameOffset && band != nullptr &&
             (m.extent.y <= band->shift.area.y + band->shift.area.h ||
-             PlainGap(before, now, band->shift.area, m.extent))) {
+             JoinsAcrossGap(before, now, band->shift.area, m))) {
             band->shift.area = Union(band->shift.area, m.extent);
             band->moved += m.area;
         } else {

@@ -51,21 +51,27 @@ Scrolled ScrolledList(const std::vector<CanvasItem>& between) {
 }
 
 // Panels with only the background between them move as one part, the gaps with them, so that
-// no strip between two panels is drawn again; something else in a gap parts them there.
-TEST(FrameShiftTest, PanelsMoveAsOnePartAcrossGapsThatShowOnlyTheBackground) {
+// no strip between two panels is drawn again. Something small that stays in a gap (a decoration
+// drifting behind the list) is carried along and drawn again; something that would cost more
+// than the strip, or a scaled picture, parts them there.
+TEST(FrameShiftTest, PanelsMoveAsOnePartWhereTheGapsCostLessThanAStrip) {
     struct Case {
         const char* what;
         std::vector<CanvasItem> between;
         std::vector<SDL_Rect> areas;  // the parts moved, largest first
     };
+    CanvasItem scaled = Picture(99, 200, 302, 40, 6);
+    scaled.src.w = 20;
+    const std::vector<SDL_Rect> one = {SDL_Rect{70, 110, 340, 590}};
+    const std::vector<SDL_Rect> parted = {SDL_Rect{70, 310, 340, 390}, SDL_Rect{70, 110, 340, 190}};
     const std::vector<Case> cases = {
-        {"only the background", {}, {SDL_Rect{70, 110, 340, 590}}},
-        {"a picture that stays in the first gap",
-         {Picture(99, 200, 302, 40, 12)},
-         {SDL_Rect{70, 310, 340, 390}, SDL_Rect{70, 110, 340, 190}}},
-        {"a picture that stays beside the gap, not in it",
-         {Picture(99, 420, 302, 40, 12)},
-         {SDL_Rect{70, 110, 340, 590}}},
+        {"only the background", {}, one},
+        {"a small picture that stays in the first gap", {Picture(99, 200, 302, 40, 12)}, one},
+        {"a picture that stays across most of the first gap",
+         {Picture(99, 80, 301, 320, 18)},
+         parted},
+        {"a scaled picture that stays in the first gap", {scaled}, parted},
+        {"a picture that stays beside the gap, not in it", {Picture(99, 420, 302, 40, 12)}, one},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,19 +86,22 @@ TEST(FrameShiftTest, PanelsMoveAsOnePartAcrossGapsThatShowOnlyTheBackground) {
                         a.h == c.areas[i].h)
                 << i << ": " << a.x << "," << a.y << " " << a.w << "x" << a.h;
         }
-        // Once moved, the last frame's picture needs only the strip the move uncovered, and
-        // whatever stayed inside a moved part, drawn again.
+        // Once moved, the last frame's picture needs only the strips the moves uncovered, and
+        // whatever stayed inside a moved part, drawn again where it was carried and where it is.
         std::vector<CanvasItem> moved = s.before;
         DirtyRegion dirty;
         dirty.reset(Size{kScreen.w, kScreen.h});
         for (const FrameShift& shift : shifts) {
             ShiftFrame(moved, shift, dirty);
         }
-        long long strips = 0;
+        long long redrawn = 0;
         for (const FrameShift& shift : shifts) {
-            strips += static_cast<long long>(shift.area.w) * 10;
+            redrawn += static_cast<long long>(shift.area.w) * 10;
         }
-        EXPECT_LE(dirty.area(), strips + 2 * 40 * 12);
+        for (const CanvasItem& item : c.between) {
+            redrawn += 2 * Area(item.bounds());
+        }
+        EXPECT_LE(dirty.area(), redrawn);
     }
 }
 

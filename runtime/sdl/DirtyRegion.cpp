@@ -15,7 +15,7 @@ constexpr double kWholeShare = 0.6;
 // Two rectangles are drawn as one when their union wastes little.
 bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
     long long apart = Area(a) + Area(b);
-    return Area(Union(a, b)) <= apart + std::max(4096LL, apart / 4);
+    return Area(Union(a, b)) <= apart + std::max(1024LL, apart / 4);
 }
 
 // Marks what no opaque item drawn after the item hides.
@@ -25,6 +25,12 @@ void MarkSeen(const std::vector<CanvasItem>& frame, std::size_t index, std::vect
     for (const SDL_Rect& part : parts) {
         dirty.add(part);
     }
+}
+
+// Fills of one colour leave the same pixels wherever both of them lie.
+bool SameFill(const CanvasItem& a, const CanvasItem& b) {
+    return a.kind == CanvasItem::Kind::Fill && b.kind == CanvasItem::Kind::Fill &&
+           a.blend == b.blend && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
 }  // namespace
@@ -128,6 +134,8 @@ bool MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
     // looking a few items ahead. Every item left unmatched is marked, in both frames.
     constexpr std::size_t kLookAhead = 16;
     std::vector<SDL_Rect> parts;
+    std::vector<SDL_Rect> beyond;
+    std::vector<SDL_Rect> other(1);
     CoverageScratch scratch;
     auto mark = [&](const std::vector<CanvasItem>& frame, std::size_t index) {
         if (marks == Marks::Bounds) {
@@ -135,6 +143,23 @@ bool MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
             return;
         }
         MarkSeen(frame, index, parts, scratch, dirty);
+    };
+    // Marks the item only where the other frame's fill of the same colour does not lie.
+    constexpr std::size_t kMostParts = 4;
+    auto markBeyond = [&](const std::vector<CanvasItem>& frame, std::size_t index,
+                          const CanvasItem& fill) {
+        other[0] = fill.bounds();
+        UncoveredParts(frame[index].bounds(), other, kMostParts, beyond, scratch);
+        for (const SDL_Rect& part : beyond) {
+            if (marks == Marks::Bounds) {
+                dirty.add(part);
+                continue;
+            }
+            SeenParts(frame, index, part, parts, scratch);
+            for (const SDL_Rect& seen : parts) {
+                dirty.add(seen);
+            }
+        }
     };
     std::size_t i = 0;
     std::size_t j = 0;
@@ -170,6 +195,13 @@ bool MarkChanges(const std::vector<CanvasItem>& before, const std::vector<Canvas
                 mark(before, i + k);
             }
             i += went;
+        } else if (i < before.size() && j < now.size() && SameFill(before[i], now[j])) {
+            // A fill that moved (a square drifting behind a list): where it lay and lies still,
+            // it leaves the pixels it left.
+            markBeyond(before, i, now[j]);
+            markBeyond(now, j, before[i]);
+            ++i;
+            ++j;
         } else {
             if (i < before.size()) {
                 mark(before, i++);

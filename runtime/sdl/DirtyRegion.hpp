@@ -40,8 +40,9 @@ class DirtyRegion {
 enum class Marks { Bounds, Seen };
 
 // Marks what changed from one frame's items to the next: the items of either frame that are not
-// matched, in order, by an equal item of the other. What lies outside the marks is drawn by the
-// same items in the same order, but for items hidden in both frames. Returns false when it
+// matched, in order, by an equal item of the other (of a fill that took another place with the
+// same colour, only what it left and what it reached). What lies outside the marks is drawn by
+// the same items in the same order, but for items hidden in both frames. Returns false when it
 // stopped early, the region holding more than `enough` pixels: the rest is then not marked.
 bool MarkChanges(const std::vector<CanvasItem>& before, const std::vector<CanvasItem>& now,
                  DirtyRegion& dirty, Marks marks = Marks::Bounds,

@@ -618,8 +618,7 @@ void SdlCanvas::renderSeen(const std::vector<CanvasItem>& items, std::size_t t,
 }
 
 void SdlCanvas::issue(const CanvasItem& item, const SDL_Rect& clip) {
-    if (item.kind == CanvasItem::Kind::Fill && item.blend == SDL_BLENDMODE_NONE &&
-        fillOutput(item, clip)) {
+    if (item.kind == CanvasItem::Kind::Fill && fillOutput(item, clip)) {
         return;
     }
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -657,7 +656,9 @@ void SdlCanvas::issue(const CanvasItem& item, const SDL_Rect& clip) {
 }
 
 bool SdlCanvas::fillOutput(const CanvasItem& item, const SDL_Rect& clip) {
-    if (!outputSurface_ || SDL_GetRenderTarget(renderer_) != nullptr) {
+    bool blends = item.blend == SDL_BLENDMODE_BLEND;
+    if (!outputSurface_ || (!blends && item.blend != SDL_BLENDMODE_NONE) ||
+        SDL_GetRenderTarget(renderer_) != nullptr) {
         return false;
     }
     SDL_Surface* surface = outputSurface_();
@@ -665,6 +666,9 @@ bool SdlCanvas::fillOutput(const CanvasItem& item, const SDL_Rect& clip) {
         return false;
     }
     SDL_RenderFlush(renderer_);  // what was drawn before lies under the fill
+    if (blends) {
+        return BlendSurface(surface, item.dst, clip, item.r, item.g, item.b, item.a);
+    }
     return FillSurface(surface, item.dst, clip,
                        SDL_MapRGBA(surface->format, item.r, item.g, item.b, item.a));
 }

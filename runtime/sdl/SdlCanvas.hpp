@@ -107,7 +107,8 @@ class SdlCanvas {
     void render(const std::vector<CanvasItem>& items, const DirtyRegion& dirty);
     void renderSeen(const std::vector<CanvasItem>& items, std::size_t t, const SDL_Rect& area);
     void issue(const CanvasItem& item, const SDL_Rect& clip);
-    // An opaque fill written straight into the output surface; false where there is none.
+    // A fill, opaque or blended, written straight into the output surface; false where there is
+    // none.
     bool fillOutput(const CanvasItem& item, const SDL_Rect& clip);
     void endFrame();
 

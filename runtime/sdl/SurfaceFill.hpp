@@ -11,4 +11,12 @@ namespace tessera {
 // False (nothing drawn) for a surface that is not 32 bits a pixel or cannot be locked.
 bool FillSurface(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, Uint32 pixel);
 
+// Blends a colour of alpha `a` over the part of `rect` inside `clip` and the surface, leaving the
+// pixels SDL's blended fill leaves, four pixels a step where SDL's goes pixel by pixel
+// (the faint squares drifting behind the menus are drawn again in every frame that moves them).
+// False (nothing drawn) for a surface whose pixels are not 8-bit channels in 32 bits (RGB888 or
+// ARGB8888 and their kin) or cannot be locked.
+bool BlendSurface(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, Uint8 r,
+                  Uint8 g, Uint8 b, Uint8 a);
+
 }  // namespace tessera

@@ -11,7 +11,7 @@ web_tests=false
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-ttf-dev libpng-dev
+    libsdl2-dev libsdl2-ttf-dev libpng-dev libx11-dev
     libcli11-dev libsimpleini-dev nlohmann-json3-dev fonts-dejavu-core
 )
 for group in "$@"; do

@@ -351,12 +351,20 @@ void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRe
     }
 }
 
-void ShiftPixels(SDL_Surface* surface, const FrameShift& shift) {
-    SDL_Rect whole{0, 0, surface->w, surface->h};
+bool MovedPart(const FrameShift& shift, const SDL_Rect& whole, SDL_Rect* from, SDL_Rect* to) {
     SDL_Rect area;
-    SDL_Rect target;
     if (!Intersect(shift.area, whole, &area) ||
-        !Intersect(SDL_Rect{area.x + shift.dx, area.y + shift.dy, area.w, area.h}, area, &target)) {
+        !Intersect(SDL_Rect{area.x + shift.dx, area.y + shift.dy, area.w, area.h}, area, to)) {
+        return false;
+    }
+    *from = SDL_Rect{to->x - shift.dx, to->y - shift.dy, to->w, to->h};
+    return true;
+}
+
+void ShiftPixels(SDL_Surface* surface, const FrameShift& shift) {
+    SDL_Rect from;
+    SDL_Rect target;
+    if (!MovedPart(shift, SDL_Rect{0, 0, surface->w, surface->h}, &from, &target)) {
         return;
     }
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels);

@@ -33,6 +33,10 @@ std::vector<FrameShift> FindShifts(const std::vector<CanvasItem>& before,
 void ShiftFrame(std::vector<CanvasItem>& items, const FrameShift& shift, DirtyRegion& dirty,
                 Marks marks = Marks::Bounds);
 
+// Where the pixels of a shift's area that stay inside it and inside `whole` come from and go to;
+// false when none do.
+bool MovedPart(const FrameShift& shift, const SDL_Rect& whole, SDL_Rect* from, SDL_Rect* to);
+
 // Moves the pixels of a 32-bit surface inside the shift's area by its offset.
 void ShiftPixels(SDL_Surface* surface, const FrameShift& shift);
 

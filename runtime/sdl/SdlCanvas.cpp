@@ -258,6 +258,9 @@ void SdlCanvas::markChanges(Size output) {
         }
     }
     std::swap(dirty_, shifted_);
+    if (movesShown_) {
+        return;  // the screen moved its pixels: only what is drawn again is sent
+    }
     for (const FrameShift& shift : shifts) {
         shown_.add(shift.area);
     }

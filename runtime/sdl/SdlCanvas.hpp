@@ -48,7 +48,17 @@ class SdlCanvas {
     void setOutputKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
     // Moves pixels of the output where it keeps them, so that a view whose picture moved as a
     // whole (a list dragged) need not be drawn again; false when it could not.
-    void setPixelMover(std::function<bool(const FrameShift&)> mover) { mover_ = std::move(mover); }
+    void setPixelMover(std::function<bool(const FrameShift&)> mover) {
+        mover_ = std::move(mover);
+        movesShown_ = false;
+    }
+    // The same, for a mover that moves the pixels where the screen shows them (a display
+    // server's copy of the window) before the frame's changed parts are sent: the output's own
+    // pixels there are then left as they were, and only what was drawn again is to be sent.
+    void setShownPixelMover(std::function<bool(const FrameShift&)> mover) {
+        mover_ = std::move(mover);
+        movesShown_ = true;
+    }
     // True (the default): what opaque items drawn later hide is not drawn.
     void setSkipsHidden(bool skips) { skipsHidden_ = skips; }
     // The surface the renderer draws into, when it draws into one (SDL's software renderer):
@@ -143,6 +153,7 @@ class SdlCanvas {
     DirtyRegion shifted_;            // the same, with the last frame's pixels moved
     DirtyRegion shown_;              // what changed on the output
     std::function<bool(const FrameShift&)> mover_;
+    bool movesShown_ = false;  // the mover moves what the screen shows, not the output
     // Drawing a dirty rectangle: the items that touch it, what hides one, what is left seen.
     std::vector<std::size_t> touching_;
     std::vector<SDL_Rect> covers_;

@@ -8,6 +8,7 @@
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/Letterbox.hpp"
 #include "runtime/sdl/PictureAhead.hpp"
+#include "runtime/sdl/ScreenScroll.hpp"
 #include "runtime/sdl/SdlCanvas.hpp"
 #include "runtime/sdl/SoftwareRasterizer.hpp"
 #include "runtime/sdl/SoundOpening.hpp"
@@ -134,6 +135,7 @@ SdlWindowBackend::~SdlWindowBackend() {
     soundOpening_.reset();
     sound_.reset();
     canvas_.reset();
+    scroll_.reset();
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -187,6 +189,15 @@ void SdlWindowBackend::attach(Runtime& rt) {
         canvas_->sprites().keepOnDisk(std::make_unique<SpriteDiskCache>(folder));
     }
     if (software_) {
+        scroll_ = ScreenScroll::For(window_);
+    }
+    if (scroll_ != nullptr) {
+        canvas_->setShownPixelMover([this](const FrameShift& shift) {
+            scroll_->move(shift);
+            return true;
+        });
+        canvas_->setOutputSurface([this] { return SDL_GetWindowSurface(window_); });
+    } else if (software_) {
         canvas_->setPixelMover([this](const FrameShift& shift) {
             SDL_Surface* surface = SDL_GetWindowSurface(window_);
             if (surface == nullptr || surface->format->BytesPerPixel != 4 ||
@@ -267,6 +278,11 @@ void SdlWindowBackend::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
+            break;
+        case SDL_SYSWMEVENT:
+            if (scroll_ != nullptr && scroll_->lostPixels(e)) {
+                repaint_ = true;  // part of the window was not there to be moved
+            }
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -427,7 +443,7 @@ void SdlWindowBackend::present(const Runtime& rt) {
     // A frame whose picture did not change shows nothing new: the window keeps the last one.
     const DirtyRegion& dirty = canvas_->draw(rt.drawList(), outputSize());
     trace_.mark(FramePhase::Draw);
-    if (!dirty.empty()) {
+    if (!dirty.empty() || (scroll_ != nullptr && scroll_->moving())) {
         SDL_RenderFlush(renderer_);
         trace_.mark(FramePhase::Flush);
         unsent_ = dirty;
@@ -476,14 +492,11 @@ void SdlWindowBackend::sendFrame() {
 // The software renderer draws into the window's surface: only the rectangles that changed are
 // sent to the screen. The accelerated renderers show whole back buffers.
 void SdlWindowBackend::show(const DirtyRegion& dirty) {
-    if (software_ && !dirty.whole()) {
-        const std::vector<SDL_Rect>& rects = dirty.rects();
-        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) ==
-            0) {
-            return;
-        }
+    if (!software_) {
+        SDL_RenderPresent(renderer_);
+    } else if (!ShowSurfaceFrame(window_, renderer_, dirty, scroll_.get())) {
+        repaint_ = true;
     }
-    SDL_RenderPresent(renderer_);
 }
 
 // The first frame (and the first after the pacer started afresh) has no deadline to keep: it is

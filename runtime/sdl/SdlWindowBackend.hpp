@@ -17,6 +17,7 @@
 namespace tessera {
 
 class PictureAhead;
+class ScreenScroll;
 class SdlCanvas;
 class Log;
 class SoundOpening;
@@ -82,6 +83,7 @@ class SdlWindowBackend : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<ScreenScroll> scroll_;  // moves shown pixels on the screen, where it can
     std::vector<std::shared_ptr<PictureAhead>> offered_;  // until there is a canvas
     std::unique_ptr<SoundOpening> soundOpening_;
     std::unique_ptr<SoundPlayer> sound_;

@@ -2,7 +2,8 @@
 """The game's window measured side by side with a bare SDL loop.
 
 Each pair starts the game and bench/bare_loop at the same moment, each on its own Xvfb, and
-measures both over the same seconds: CPU time from /proc (every thread), peak RSS, frame pacing
+measures both over the same seconds: CPU time from /proc (every thread; and of each one's Xvfb,
+what drawing its window costs the display server), peak RSS, frame pacing
 and the times from exec to the first frames (from the frame trace that both write when
 TESSERA_FRAME_TRACE names a file). Several pairs are run and the medians are reported, with the
 game's figures as ratios of the bare loop's where the goal is one.
@@ -39,6 +40,20 @@ DISPLAYS = {
 
 
 # --- processes ---------------------------------------------------------------------------------
+
+
+def cpu_seconds(pid):
+    """CPU time of every thread, from the scheduler's nanosecond counters where there are."""
+    try:
+        total = 0
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                total += int(f.read().split()[0])
+        return total / 1e9
+    except (OSError, ValueError, IndexError):
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 class Xvfb:
@@ -105,18 +120,7 @@ class Program:
         return frames
 
     def cpu_seconds(self):
-        """CPU time of every thread, from the scheduler's nanosecond counters where there are."""
-        pid = self.proc.pid
-        try:
-            total = 0
-            for task in os.listdir("/proc/%d/task" % pid):
-                with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
-                    total += int(f.read().split()[0])
-            return total / 1e9
-        except (OSError, ValueError, IndexError):
-            with open("/proc/%d/stat" % pid) as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        return cpu_seconds(self.proc.pid)
 
     def status_kb(self, key):
         with open("/proc/%d/status" % self.proc.pid) as f:
@@ -279,8 +283,10 @@ def measure_cpu_pair(args, servers, case, work):
         time.sleep(warmup)
         begin_ns = time.monotonic_ns()
         g0, b0 = game.cpu_seconds(), bare.cpu_seconds()
+        gs0, bs0 = (cpu_seconds(x.proc.pid) for x in servers)
         time.sleep(args.seconds)
         g1, b1 = game.cpu_seconds(), bare.cpu_seconds()
+        gs1, bs1 = (cpu_seconds(x.proc.pid) for x in servers)
         end_ns = time.monotonic_ns()
         for p in (game, bare):
             if not p.alive():
@@ -292,6 +298,9 @@ def measure_cpu_pair(args, servers, case, work):
         return {
             "game_cpu": 100 * (g1 - g0) / wall,
             "bare_cpu": 100 * (b1 - b0) / wall,
+            # Each program's own display server: what drawing the window costs it there.
+            "game_server_cpu": 100 * (gs1 - gs0) / wall,
+            "bare_server_cpu": 100 * (bs1 - bs0) / wall,
             "game_rss": game.status_kb("VmHWM") / 1024,
             "bare_rss": bare.status_kb("VmHWM") / 1024,
             "game_p99": p99_interval_ms(gtrace, begin_ns, end_ns),
@@ -443,6 +452,13 @@ def report(results, args):
         rows.append("| %s | %.2f%% of a core | %.2f%% | %.2fx (%s) | <= %.1fx %s |" % (
             label, median_of(pairs, "game_cpu"), median_of(pairs, "bare_cpu"), ratio,
             ", ".join("%.2f" % r for r in ratios), goal, verdict(ratio <= goal)))
+        both = [(p["game_cpu"] + p["game_server_cpu"]) / (p["bare_cpu"] + p["bare_server_cpu"])
+                for p in pairs if "game_server_cpu" in p]
+        if both:
+            rows.append("| same, with each one's X server | %.2f%% | %.2f%% | %.2fx (%s) | |" % (
+                median_of(pairs, "game_cpu") + median_of(pairs, "game_server_cpu"),
+                median_of(pairs, "bare_cpu") + median_of(pairs, "bare_server_cpu"),
+                statistics.median(both), ", ".join("%.2f" % r for r in both)))
     for size, limit in (("480", 1.1), ("1080", 1.15)):
         case = "startup" + size
         if case not in results:

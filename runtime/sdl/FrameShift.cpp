@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -59,12 +60,14 @@ bool SameOffset(const Moved& a, const Moved& b) {
     return a.dy == b.dy && a.dx == b.dx && SameRect(a.port, b.port);
 }
 
-// In order of offset (port, then dx, dy), then from the top.
-bool InOrder(const Moved& a, const Moved& b) {
-    if (!SameOffset(a, b)) {
-        return std::tie(a.port.x, a.port.y, a.port.w, a.port.h, a.dx, a.dy) <
-               std::tie(b.port.x, b.port.y, b.port.w, b.port.h, b.dx, b.dy);
-    }
+// Offsets in order: port, then dx, dy.
+bool OffsetBefore(const Moved& a, const Moved& b) {
+    return std::tie(a.port.x, a.port.y, a.port.w, a.port.h, a.dx, a.dy) <
+           std::tie(b.port.x, b.port.y, b.port.w, b.port.h, b.dx, b.dy);
+}
+
+// Of two moves by one offset, the one nearer the top first.
+bool Above(const Moved& a, const Moved& b) {
     if (a.extent.y != b.extent.y) {
         return a.extent.y < b.extent.y;
     }
@@ -138,37 +141,70 @@ std::vector<Moved> MovedItems(const std::vector<CanvasItem>& before,
 }
 
 // Of the places an item may have come from, the one whose offset most of the picture moved by:
-// an item equal to others is told from them by what the rest did. Leaves the items in order of
-// offset, then from the top.
+// an item equal to others is told from them by what the rest did (of offsets with as many votes,
+// the first in order). Leaves the items in order of offset, then from the top; none when they
+// may have moved by too many offsets to be worth sorting out.
 void KeepLikeliestOffsets(std::vector<Moved>& moved, std::size_t items) {
-    std::sort(moved.begin(), moved.end(), InOrder);
-    // The votes of an offset: the pixels of all that may have moved by it.
-    std::vector<long long> votes(moved.size());
-    for (std::size_t i = 0; i < moved.size();) {
-        std::size_t end = i;
-        long long sum = 0;
-        for (; end < moved.size() && SameOffset(moved[end], moved[i]); ++end) {
-            sum += moved[end].area;
+    constexpr std::size_t kMostOffsets = 1024;
+    // Each move's offset among the few in play (a list moves by one, its rows a pixel apart at
+    // most): numbered as first met, the number most often the last one's.
+    std::vector<const Moved*> offsets;
+    std::vector<std::uint32_t> offsetOf(moved.size());
+    std::uint32_t last = 0;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (offsets.empty() || !SameOffset(*offsets[last], moved[i])) {
+            auto it = std::find_if(offsets.begin(), offsets.end(),
+                                   [&](const Moved* o) { return SameOffset(*o, moved[i]); });
+            if (it == offsets.end()) {
+                if (offsets.size() == kMostOffsets) {
+                    moved.clear();
+                    return;
+                }
+                it = offsets.insert(offsets.end(), &moved[i]);
+            }
+            last = static_cast<std::uint32_t>(it - offsets.begin());
         }
-        std::fill(votes.begin() + static_cast<std::ptrdiff_t>(i),
-                  votes.begin() + static_cast<std::ptrdiff_t>(end), sum);
-        i = end;
+        offsetOf[i] = last;
+    }
+    // The offsets' places in order, and their votes: the pixels of all that may have moved by
+    // each.
+    std::vector<std::uint32_t> byOrder(offsets.size());
+    std::iota(byOrder.begin(), byOrder.end(), 0u);
+    std::sort(byOrder.begin(), byOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return OffsetBefore(*offsets[a], *offsets[b]);
+    });
+    std::vector<std::uint32_t> rank(offsets.size());
+    for (std::uint32_t r = 0; r < byOrder.size(); ++r) {
+        rank[byOrder[r]] = r;
+    }
+    std::vector<long long> votes(offsets.size(), 0);
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        votes[offsetOf[i]] += moved[i].area;
     }
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> best(items, kNone);
     for (std::size_t i = 0; i < moved.size(); ++i) {
         std::size_t& b = best[moved[i].item];
-        if (b == kNone || votes[i] > votes[b]) {
+        long long v = votes[offsetOf[i]];
+        long long bv = b == kNone ? -1 : votes[offsetOf[b]];
+        if (v > bv || (v == bv && rank[offsetOf[i]] < rank[offsetOf[b]])) {
             b = i;
         }
     }
-    std::size_t kept = 0;
+    // The kept moves sorted by their offset's place, then from the top.
+    std::vector<std::pair<std::uint32_t, Moved>> kept;
     for (std::size_t i = 0; i < moved.size(); ++i) {
         if (best[moved[i].item] == i) {
-            moved[kept++] = moved[i];
+            kept.emplace_back(rank[offsetOf[i]], moved[i]);
         }
     }
-    moved.resize(kept);
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : Above(a.second, b.second);
+    });
+    moved.resize(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        moved[i] = kept[i].second;
+    }
 }
 
 // Whether a band may take in the next item that moved by its offset, the rows between them and

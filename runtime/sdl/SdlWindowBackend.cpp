@@ -188,16 +188,16 @@ void SdlWindowBackend::attach(Runtime& rt) {
     if (std::string folder = SpriteCacheFolder(); !folder.empty()) {
         canvas_->sprites().keepOnDisk(std::make_unique<SpriteDiskCache>(folder));
     }
-    if (software_) {
-        scroll_ = ScreenScroll::For(window_);
+    if (!software_) {
+        return;
     }
+    scroll_ = ScreenScroll::For(window_);
     if (scroll_ != nullptr) {
         canvas_->setShownPixelMover([this](const FrameShift& shift) {
             scroll_->move(shift);
             return true;
         });
-        canvas_->setOutputSurface([this] { return SDL_GetWindowSurface(window_); });
-    } else if (software_) {
+    } else {
         canvas_->setPixelMover([this](const FrameShift& shift) {
             SDL_Surface* surface = SDL_GetWindowSurface(window_);
             if (surface == nullptr || surface->format->BytesPerPixel != 4 ||
@@ -208,8 +208,8 @@ void SdlWindowBackend::attach(Runtime& rt) {
             SDL_UnlockSurface(surface);
             return true;
         });
-        canvas_->setOutputSurface([this] { return SDL_GetWindowSurface(window_); });
     }
+    canvas_->setOutputSurface([this] { return SDL_GetWindowSurface(window_); });
 }
 
 int SdlWindowBackend::Watch(void* self, SDL_Event* e) {

@@ -23,14 +23,10 @@ using testing::FirstDifference;
 using testing::OnTheMainMenu;
 using testing::SurfaceScreen;
 using testing::TestGame;
-using testing::WalkRepaintsTheWholePicture;
+using testing::WalkRepaintsTheWholePictureAtBothSizes;
 
 TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
-    for (const SystemInfo& system : {SystemInfo{}, SystemInfo{OsKind::Android, Size{1080, 1920}}}) {
-        SCOPED_TRACE(std::to_string(system.display.width) + " x " +
-                     std::to_string(system.display.height));
-        WalkRepaintsTheWholePicture<SurfaceScreen>(system);
-    }
+    WalkRepaintsTheWholePictureAtBothSizes<SurfaceScreen>();
 }
 
 // The world list dragged where the output cannot move its pixels (a window surface it could not

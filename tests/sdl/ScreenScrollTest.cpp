@@ -13,7 +13,7 @@
 namespace tessera {
 namespace {
 
-using testing::WalkRepaintsTheWholePicture;
+using testing::WalkRepaintsTheWholePictureAtBothSizes;
 using testing::WindowScreen;
 
 // Runs where an X11 display is to be drawn in: the test command runs these on a virtual one,
@@ -48,11 +48,7 @@ class ScreenScrollTest : public ::testing::Test {
 // display server where it shows them: what the screen shows is, frame after frame, the picture
 // painted whole, at a scale of 1 and at 2.25 (where rows move a pixel apart).
 TEST_F(ScreenScrollTest, AWindowWhosePixelsMoveOnTheScreenShowsTheWholePicture) {
-    for (const SystemInfo& system : {SystemInfo{}, SystemInfo{OsKind::Android, Size{1080, 1920}}}) {
-        SCOPED_TRACE(std::to_string(system.display.width) + " x " +
-                     std::to_string(system.display.height));
-        WalkRepaintsTheWholePicture<WindowScreen>(system);
-    }
+    WalkRepaintsTheWholePictureAtBothSizes<WindowScreen>();
 }
 
 // Where nothing keeps what another window hides (no compositor), a move from under it cannot

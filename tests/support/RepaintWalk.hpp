@@ -137,4 +137,14 @@ void WalkRepaintsTheWholePicture(const SystemInfo& system) {
     EXPECT_LT(repainted, static_cast<long long>(frame) * size.width * size.height / 2);
 }
 
+// The walk on a 480 x 854 window (a scale of 1) and on a 1080 x 1920 phone (2.25).
+template <typename Parts>
+void WalkRepaintsTheWholePictureAtBothSizes() {
+    for (const SystemInfo& system : {SystemInfo{}, SystemInfo{OsKind::Android, Size{1080, 1920}}}) {
+        SCOPED_TRACE(std::to_string(system.display.width) + " x " +
+                     std::to_string(system.display.height));
+        WalkRepaintsTheWholePicture<Parts>(system);
+    }
+}
+
 }  // namespace tessera::testing

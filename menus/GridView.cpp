@@ -106,6 +106,7 @@ void ui_GridView::layout() {
     }
     topMargin = -redundantVisibleRowsNumber * rowHeight;
     bottomMargin = h - rowHeight + redundantVisibleRowsNumber * rowHeight;
+    positionItems();
 }
 
 // --- gestures -----------------------------------------------------------------------------------

@@ -87,12 +87,16 @@ TEST_F(GridViewTest, TenItemsInFourColumnsMakeThreeCentredRowsThatFit) {
     EXPECT_EQ(grid.noscroll, 1);
     EXPECT_EQ(grid.topMargin, -92);
     EXPECT_EQ(grid.bottomMargin, kHeight);
-    idle(1);
-    // The last row holds two items, in the first two columns.
-    EXPECT_EQ(cells[8]->x, 78);
-    EXPECT_EQ(cells[9]->x, 186);
-    EXPECT_EQ(cells[9]->y, kTop + 2 * 106);
-    EXPECT_TRUE(cells[9]->visible);
+    // The last row holds two items, in the first two columns: placed by the layout itself, before
+    // any frame draws them (a screen opens at the end of a frame, and whatever reads the items'
+    // places before the next one must find them where they will be shown), and kept there.
+    for (int frames : {0, 1}) {
+        idle(frames);
+        EXPECT_EQ(cells[8]->x, 78);
+        EXPECT_EQ(cells[9]->x, 186);
+        EXPECT_EQ(cells[9]->y, kTop + 2 * 106);
+        EXPECT_TRUE(cells[9]->visible);
+    }
     // Everything fits: a drag and a quick swipe leave the content at rest.
     swipe(300, 600, 300, 6, 1.0 / 60);
     idle(30);

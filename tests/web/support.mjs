@@ -274,12 +274,13 @@ export async function pressPlay(game, options) {
   await game.waitForScreen('world_selection');
 }
 
-// Panels hang from the middle of their top edge; a finger lands a little below it.
+// Panels hang from the middle of their top edge; a finger lands a little below it, on a panel
+// that is shown.
 export async function openLevel(game, world, level, options) {
-  const panel = await game.waitForEntity('WorldPanel', (e) => e.fields.worldId === world);
+  const panel = await game.waitForEntity('WorldPanel', (e) => e.visible && e.fields.worldId === world);
   await game.tap(panel.x, panel.y + 40, options);
   await game.waitForScreen('level_selection');
-  const levelPanel = await game.waitForEntity('LevelPanel', (e) => e.fields.levelId === level);
+  const levelPanel = await game.waitForEntity('LevelPanel', (e) => e.visible && e.fields.levelId === level);
   await game.tap(levelPanel.x, levelPanel.y + 40, options);
   return game.waitFor('the level to take input', (s) =>
     s.screen === 'game' && s.globals.state.steeringEnabled === 1 && s);

@@ -60,7 +60,7 @@ describe('a first visit on a phone-sized page', () => {
   it('keeps the progress across a reload', async () => {
     await game.reload();
     await pressPlay(game, {});
-    const world = await game.waitForEntity('WorldPanel', (e) => e.fields.worldId === 0);
+    const world = await game.waitForEntity('WorldPanel', (e) => e.visible && e.fields.worldId === 0);
     assert.equal(world.fields.completedLevelsNum, 1, 'the world counts one solved level');
     await game.tap(world.x, world.y + 40);
     await game.waitForScreen('level_selection');
@@ -78,7 +78,7 @@ describe('a first visit on a phone-sized page', () => {
     await game.reload();
     await game.waitForScreen('main_menu');
     await pressPlay(game, { touch: true });
-    const world = await game.waitForEntity('WorldPanel', (e) => e.fields.worldId === 0);
+    const world = await game.waitForEntity('WorldPanel', (e) => e.visible && e.fields.worldId === 0);
     assert.equal(world.fields.completedLevelsNum, 1, 'the saved progress is there offline too');
     await game.screenshot('phone-8-offline');
     web.server = await startServer();

@@ -189,8 +189,14 @@ const DirtyRegion& SdlCanvas::draw(const DrawList& list, Size output) {
     markChanges(output);
     WidenForInexactItems(current_, dirty_);
     render(current_, dirty_);
-    for (const SDL_Rect& r : dirty_.rects()) {
-        shown_.add(r);
+    if (shown_.empty()) {
+        // Just what was drawn: where the screen moved pixels, the output's own are old there,
+        // and rectangles joined again could send some of them.
+        shown_ = dirty_;
+    } else {
+        for (const SDL_Rect& r : dirty_.rects()) {
+            shown_.add(r);
+        }
     }
     std::swap(previous_, current_);
     drawn_ = output;

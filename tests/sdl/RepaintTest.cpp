@@ -19,6 +19,7 @@
 namespace tessera {
 namespace {
 
+using testing::DisplayScreen;
 using testing::FirstDifference;
 using testing::OnTheMainMenu;
 using testing::SurfaceScreen;
@@ -27,6 +28,13 @@ using testing::WalkRepaintsTheWholePictureAtBothSizes;
 
 TEST(RepaintTest, RepaintingWhatChangedGivesTheWholePicture) {
     WalkRepaintsTheWholePictureAtBothSizes<SurfaceScreen>();
+}
+
+// Where the display moves a dragged list's pixels itself (an X11 window), the surface keeps
+// its old pixels there: only what was drawn again may be sent. With this seed, two parts drawn
+// apart at 1080 x 1920 were once sent as one, and a row of old pixels showed between them.
+TEST(RepaintTest, ADisplayThatMovesTheListsPixelsShowsTheWholePicture) {
+    WalkRepaintsTheWholePictureAtBothSizes<DisplayScreen>(47);
 }
 
 // The world list dragged where the output cannot move its pixels (a window surface it could not

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,8 +60,9 @@ using OnTheMainMenu = OnTheMainMenuWith<SurfaceScreen>;
 // 23 pixels a frame, and its rows and the texts on them each round their own place, so they
 // move a pixel apart.
 template <typename Parts>
-void WalkRepaintsTheWholePicture(const SystemInfo& system) {
+void WalkRepaintsTheWholePicture(const SystemInfo& system, std::uint64_t seed) {
     OnTheMainMenuWith<Parts> menu(system);
+    menu.game().rt().random().forceSeed(seed);  // where the decoration's squares fall
     ASSERT_TRUE(menu.start());
     TestGame& g = menu.game();
     const Size size = menu.size();
@@ -137,13 +141,25 @@ void WalkRepaintsTheWholePicture(const SystemInfo& system) {
     EXPECT_LT(repainted, static_cast<long long>(frame) * size.width * size.height / 2);
 }
 
-// The walk on a 480 x 854 window (a scale of 1) and on a 1080 x 1920 phone (2.25).
+// A walk's seed: TESSERA_WALK_SEED where it is set (to walk a failed run again), else a new one.
+inline std::uint64_t WalkSeed() {
+    if (const char* fixed = std::getenv("TESSERA_WALK_SEED")) {
+        return std::strtoull(fixed, nullptr, 10);
+    }
+    std::random_device device;
+    return static_cast<std::uint64_t>(device()) << 32 | device();
+}
+
+// The walk on a 480 x 854 window (a scale of 1) and on a 1080 x 1920 phone (2.25), with the
+// decoration of the seed, or of a new one in each run.
 template <typename Parts>
-void WalkRepaintsTheWholePictureAtBothSizes() {
+void WalkRepaintsTheWholePictureAtBothSizes(std::optional<std::uint64_t> seed = std::nullopt) {
+    std::uint64_t walked = seed.value_or(WalkSeed());
+    SCOPED_TRACE("seed " + std::to_string(walked) + " (TESSERA_WALK_SEED walks it again)");
     for (const SystemInfo& system : {SystemInfo{}, SystemInfo{OsKind::Android, Size{1080, 1920}}}) {
         SCOPED_TRACE(std::to_string(system.display.width) + " x " +
                      std::to_string(system.display.height));
-        WalkRepaintsTheWholePicture<Parts>(system);
+        WalkRepaintsTheWholePicture<Parts>(system, walked);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "runtime/sdl/FontFiles.hpp"
 #include "runtime/sdl/SdlCanvas.hpp"
@@ -57,11 +58,63 @@ class SurfaceScreen {
         return dirty;
     }
 
+  protected:
+    SDL_Surface* drawnSurface() { return surface_; }
+
   private:
     Size size_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
+    int shifts_ = 0;
+};
+
+// A canvas on a surface whose frames are shown on a second picture that plays the display
+// server of an X11 window: a moved list's pixels are moved there, where they are shown, and
+// only the parts the canvas sends are copied to it from the surface, which keeps its old pixels
+// where the list moved.
+class DisplayScreen : public SurfaceScreen {
+  public:
+    DisplayScreen(const AssetRegistry& assets, Size size, Log& log)
+        : SurfaceScreen(assets, size, log) {
+        display_ =
+            SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888);
+        if (SurfaceScreen::ready()) {
+            canvas().setShownPixelMover([this](const FrameShift& shift) {
+                moves_.push_back(shift);
+                return true;
+            });
+        }
+    }
+    ~DisplayScreen() {
+        if (display_ != nullptr) {
+            SDL_FreeSurface(display_);
+        }
+    }
+    DisplayScreen(const DisplayScreen&) = delete;
+    DisplayScreen& operator=(const DisplayScreen&) = delete;
+
+    bool ready() const { return SurfaceScreen::ready() && display_ != nullptr; }
+    int shifts() const { return shifts_; }
+    // What the display shows.
+    const SDL_Surface* surface() const { return display_; }
+    // Draws a frame and shows it: the display moves its pixels, then the sent parts go over them.
+    const DirtyRegion& draw(const DrawList& list, bool whole) {
+        const DirtyRegion& sent = SurfaceScreen::draw(list, whole);
+        for (const FrameShift& shift : moves_) {
+            ShiftPixels(display_, shift);
+            ++shifts_;
+        }
+        moves_.clear();
+        for (SDL_Rect part : sent.rects()) {
+            SDL_BlitSurface(drawnSurface(), &part, display_, &part);
+        }
+        return sent;
+    }
+
+  private:
+    SDL_Surface* display_ = nullptr;
+    std::vector<FrameShift> moves_;
     int shifts_ = 0;
 };
 
